@@ -1,45 +1,135 @@
-// Sound on SDL2_mixer: each WAV is loaded once by name and kept for the whole run.
+// Sound on SDL2's own audio: one device and one voice. Each WAV is loaded once by name,
+// converted once to the device's format and kept for the whole run.
 #include "platform/dzwiek.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The device's format, the one the game's sounds are made in: 22050 Hz, signed 16-bit, stereo.
+constexpr int CZESTOTLIWOSC = 22050;
+constexpr SDL_AudioFormat FORMAT = AUDIO_S16LSB;
+constexpr Uint8 KANALY = 2;
+constexpr size_t BAJTOW_RAMKI = 2 * KANALY;
+// A sound starts at the next callback, so on average half a buffer after its key: 256 frames
+// are 11.6 ms, 5.8 ms on average. 128 would halve that again but give the callback only 5.8 ms
+// to come round on a real card, which a busy machine does not always grant (a gap is a click).
+constexpr Uint16 RAMEK_BUFORA = 256;
+// What is kept of a long file. A SND_SYNC sound is cut off at NAJDLUZSZE_CZEKANIE_MS anyway;
+// a SND_ASYNC effect is cut by the next one long before 30 s, and past them it would be music,
+// which the game never plays. 30 s are 2.6 MB in the device's format; ten minutes would be 53.
+constexpr Uint32 NAJDLUZSZY_DZWIEK_MS = 30000;
+
+using Probki = std::vector<Uint8>;   // in the device's format
+
+SDL_AudioDeviceID Urzadzenie = 0;
 bool Probowano = false;
-bool Otwarte = false;
-std::map<std::string, Mix_Chunk*> Wczytane;   // a failed load is kept as nullptr, not retried
+std::map<std::string, std::optional<Probki>> Wczytane;   // a failed load is kept as nullopt, not retried
+
+// The one voice, shared with the audio thread: touched only under the device's lock.
+const Probki* Grany = nullptr;
+size_t Pozycja = 0;
+
+void SDLCALL Miksuj(void*, Uint8* strumien, int dlugosc)
+{
+    size_t zagrane = 0;
+    if (Grany != nullptr) {
+        zagrane = std::min(static_cast<size_t>(dlugosc), Grany->size() - Pozycja);
+        std::memcpy(strumien, Grany->data() + Pozycja, zagrane);
+        Pozycja += zagrane;
+        if (Pozycja == Grany->size())
+            Grany = nullptr;   // ended: the last samples are mixed, about to be heard
+    }
+    std::memset(strumien + zagrane, 0, static_cast<size_t>(dlugosc) - zagrane);   // signed: silence is 0
+}
+
+void Graj(const Probki* probki)
+{
+    SDL_LockAudioDevice(Urzadzenie);
+    Grany = probki;
+    Pozycja = 0;
+    SDL_UnlockAudioDevice(Urzadzenie);
+}
+
+bool Gra()
+{
+    SDL_LockAudioDevice(Urzadzenie);
+    const bool gra = Grany != nullptr;
+    SDL_UnlockAudioDevice(Urzadzenie);
+    return gra;
+}
 
 bool Otworz()
 {
     if (Probowano)
-        return Otwarte;
+        return Urzadzenie != 0;
     Probowano = true;
     // Without this SDL takes over SIGINT and SIGTERM, and Ctrl-C or kill no longer end the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    // A small chunk keeps the eating blip close to the pellet it belongs to.
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512) != 0) {
+    SDL_AudioSpec chce{};
+    chce.freq = CZESTOTLIWOSC;
+    chce.format = FORMAT;
+    chce.channels = KANALY;
+    chce.samples = RAMEK_BUFORA;
+    chce.callback = Miksuj;
+    // No changes allowed: whatever the card takes, SDL converts to it and the callback sees ours.
+    Urzadzenie = SDL_OpenAudioDevice(nullptr, 0, &chce, nullptr, 0);
+    if (Urzadzenie == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Otwarte = true;
+    SDL_PauseAudioDevice(Urzadzenie, 0);
     return true;
 }
 
-Mix_Chunk* Dzwiek(const char* nazwa)
+// The file's first NAJDLUZSZY_DZWIEK_MS in the device's format, converted in one piece so that
+// a sound that fits is converted exactly as a whole.
+std::optional<Probki> Wczytaj(const char* nazwa)
+{
+    SDL_AudioSpec plik;
+    Uint8* dane = nullptr;
+    Uint32 dlugosc = 0;
+    if (SDL_LoadWAV(nazwa, &plik, &dane, &dlugosc) == nullptr)
+        return std::nullopt;
+    std::optional<Probki> wynik;
+    SDL_AudioCVT cvt;
+    const int potrzebna = SDL_BuildAudioCVT(&cvt, plik.format, plik.channels, plik.freq, FORMAT, KANALY, CZESTOTLIWOSC);
+    const uint64_t ramka = SDL_AUDIO_BITSIZE(plik.format) / 8 * plik.channels;
+    const uint64_t poczatek = std::min<uint64_t>(dlugosc / ramka, static_cast<uint64_t>(plik.freq) * NAJDLUZSZY_DZWIEK_MS / 1000) * ramka;
+    if (potrzebna >= 0 && poczatek * static_cast<uint64_t>(cvt.len_mult) <= INT_MAX) {
+        Probki bufor(dane, dane + poczatek);
+        bufor.resize(poczatek * static_cast<uint64_t>(cvt.len_mult));
+        cvt.buf = bufor.data();
+        cvt.len = static_cast<int>(poczatek);
+        const bool jakJest = potrzebna == 0 || poczatek == 0;
+        if (jakJest || SDL_ConvertAudio(&cvt) == 0) {
+            const size_t przerobione = jakJest ? poczatek : static_cast<size_t>(cvt.len_cvt);
+            const size_t granica = size_t{CZESTOTLIWOSC} * NAJDLUZSZY_DZWIEK_MS / 1000 * BAJTOW_RAMKI;
+            wynik.emplace(bufor.begin(), bufor.begin() + std::min(przerobione, granica));   // not the conversion's room
+        }
+    }
+    SDL_FreeWAV(dane);
+    return wynik;
+}
+
+const Probki* Dzwiek(const char* nazwa)
 {
     auto it = Wczytane.find(nazwa);
-    if (it != Wczytane.end())
-        return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(nazwa);
-    Wczytane.emplace(nazwa, chunk);
-    return chunk;
+    if (it == Wczytane.end())
+        it = Wczytane.emplace(nazwa, Wczytaj(nazwa)).first;
+    return it->second ? &*it->second : nullptr;
 }
 
 } // namespace
@@ -53,15 +143,14 @@ void UruchomDzwiek()
 
 void ZamknijDzwiek()
 {
-    if (Otwarte) {
-        Mix_HaltChannel(-1);
-        for (auto& [nazwa, chunk] : Wczytane)
-            Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+    if (Urzadzenie != 0) {
+        SDL_CloseAudioDevice(Urzadzenie);   // the audio thread is gone after this: the voice is ours
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    Urzadzenie = 0;
+    Grany = nullptr;
     Wczytane.clear();
-    Probowano = Otwarte = false;
+    Probowano = false;
 }
 
 void BezDzwieku()
@@ -74,20 +163,17 @@ bool PlaySoundA(const char* nazwa, void*, unsigned flagi)
 {
     if (nazwa == nullptr || !Otworz())
         return false;
-    Mix_Chunk* chunk = Dzwiek(nazwa);
-    if (chunk == nullptr)
+    const Probki* probki = Dzwiek(nazwa);
+    if (probki == nullptr)
         return false;
-    if ((flagi & SND_ASYNC) && (flagi & SND_NOSTOP) && Mix_Playing(-1) > 0)
+    if ((flagi & SND_ASYNC) && (flagi & SND_NOSTOP) && Gra())
         return false;
-    Mix_HaltChannel(-1);
-    int kanal = Mix_PlayChannel(-1, chunk, 0);
-    if (kanal < 0)
-        return false;
+    Graj(probki);
     if (!(flagi & SND_ASYNC)) {
         const Uint32 poczatek = SDL_GetTicks();
-        while (Mix_Playing(kanal) > 0 && SDL_GetTicks() - poczatek < NAJDLUZSZE_CZEKANIE_MS)
+        while (Gra() && SDL_GetTicks() - poczatek < NAJDLUZSZE_CZEKANIE_MS)
             SDL_Delay(2);
-        Mix_HaltChannel(kanal);
+        Graj(nullptr);
     }
     return true;
 }
