@@ -1,12 +1,13 @@
 // One IdleStep in play with 30 ghosts on a full level, in nanoseconds per frame.
 // Run: cmake --build build --target idle_bench && ./build/bench/idle_bench
-#include "plansza_pelna.h"
+#include "support/plansza_pelna.h"
 
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "game/przebieg.h"
+#include "state/stan.h"
 #include "support/platform_fake.h"
+#include "support/stan_testow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,7 @@ namespace {
 
 void IdleStepWGrze(benchmark::State& stan)
 {
-    fake::Wyczysc();
-    SoundOn = true;
+    JakNowyProces();
     Timer(0);
     NowaGraNaPelnejPlanszy();
     const int32_t KIERUNKI[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};

@@ -2,21 +2,21 @@
 // GLUT window, on a full board with 30 ghosts. Prints the rate and the CPU time per frame of
 // the game step and of the drawing (process CPU time, so the renderer's threads count too).
 //   kadr_fps WIDTH HEIGHT SECONDS [corner|middle]   (where the player stands; corner by default)
-#include "plansza_pelna.h"
+#include "support/plansza_pelna.h"
 
 #include "actors/zorbit.h"
-#include "platform/zegar.h"
+#include "game/przebieg.h"
+#include "game/rozruch.h"
+#include "platform/okno.h"
 #include "render/ekran.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
-
-#include <GL/freeglut.h>
+#include "state/stan.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -45,7 +45,7 @@ void MierzonyKrok()
     IdleStep();
     P.krok += CzasCpu() - t0;
     if (Uplynelo() >= P.sekundy)
-        glutLeaveMainLoop();
+        ZakonczPetle();
 }
 
 void MierzonaKlatka()
@@ -60,35 +60,44 @@ void MierzonaKlatka()
     }
 }
 
+// The window at the measured size (GLUT's own -geometry), the full board in place of the
+// intro, and the measuring callbacks: what the game's start-up does between its steps.
+struct {
+    int w = 640, h = 480;
+    Widok widok = Widok::Naroznik;
+} Okno;
+
+void OknoPomiaru()
+{
+    const std::string geometria = std::to_string(Okno.w) + "x" + std::to_string(Okno.h) + "+0+0";
+    char program[] = "kadr_fps", opcja[] = "-geometry";
+    char* argv[] = {program, opcja, const_cast<char*>(geometria.c_str()), nullptr};
+    int argc = 3;
+    OtworzOkno(argc, argv, false);
+    PrzygotujGrafike();
+    NowaGraNaPelnejPlanszy(Okno.widok);
+    Wywolania w;
+    w.rysuj = MierzonaKlatka;
+    w.krok = MierzonyKrok;
+    w.rozmiar = ZmianaRozmiaru;
+    ZarejestrujWywolania(w);
+}
+
 } // namespace
 
 // The game's own loop: freeglut runs the display after each idle step that asked for it.
 int main(int argc, char** argv)
 {
-    const int w = argc > 1 ? std::atoi(argv[1]) : 640;
-    const int h = argc > 2 ? std::atoi(argv[2]) : 480;
+    Okno.w = argc > 1 ? std::atoi(argv[1]) : 640;
+    Okno.h = argc > 2 ? std::atoi(argv[2]) : 480;
     P.sekundy = argc > 3 ? std::atof(argv[3]) : 5.0;
-    const Widok widok = argc > 4 && std::strcmp(argv[4], "middle") == 0 ? Widok::Srodek : Widok::Naroznik;
-    int argcGlut = 1;
-    glutInit(&argcGlut, argv);
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(w, h);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow("Zorbit3D");
-    PrzygotujGrafike();
-    NowaGraNaPelnejPlanszy(widok);
-
-    glutDisplayFunc(MierzonaKlatka);
-    glutReshapeFunc(ZmianaRozmiaru);
-    glutIdleFunc(MierzonyKrok);
-    UstawTimer(1000, Timer, 0);
-    CzasStary = CzasOdStartu();
+    Okno.widok = argc > 4 && std::strcmp(argv[4], "middle") == 0 ? Widok::Srodek : Widok::Naroznik;
+    Rozruch(static_cast<unsigned>(std::time(nullptr)), OknoPomiaru);
     P.start = std::chrono::steady_clock::now();
-    glutMainLoop();
+    PetlaGlowna();
 
     const double s = Uplynelo();
-    std::printf("%dx%d: %.1f fps over %ld frames; CPU per frame: game step %.3f ms, drawing %.3f ms\n", w, h,
+    std::printf("%dx%d: %.1f fps over %ld frames; CPU per frame: game step %.3f ms, drawing %.3f ms\n", Okno.w, Okno.h,
                 P.klatki / s, P.klatki, 1000 * P.krok / P.klatki, 1000 * P.rysowanie / P.klatki);
     return 0;
 }

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/przygotuj.sh testy
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBIT_TESTS=ON -DZORBIT_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)"

@@ -1,13 +1,15 @@
 // The ghosts: reset, the once-a-second random decision, the per-frame step and the catch.
 #include "actors/duch.h"
 
+#include "actors/kwadryka.h"
 #include "actors/ruch.h"
 #include "actors/zorbit.h"
 #include "platform/dzwiek.h"
 #include "platform/losowanie.h"
-#include "render/kwadryka.h"
+#include "state/dzwieki.h"
 
 CDuch Duch[MAX_DUCHOW];
+uint32_t IleDuchow = 0;
 
 namespace {
 
@@ -55,7 +57,7 @@ void CDuch::Idz()
     if (Stan == Gra && !Przezroczysty && taSamaKomorka) {
         // Once a catch: a ghost staying in the cell would restart the sound every frame.
         if (!Zorbit.Zlapany)
-            Graj("data/sfx/au.wav", SND_ASYNC);
+            Graj(Efekt::Au, SND_ASYNC);
         Zorbit.Zlapany = true;
     }
 }

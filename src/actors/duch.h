@@ -1,7 +1,7 @@
 // The ghosts: random roaming on the grid and catching the player.
 #pragma once
 #include <cstdint>
-#include "shell/stale.h"
+#include "state/stan.h"
 
 struct GLUquadric;
 
@@ -21,6 +21,7 @@ public:
     void Inicjalizuj();    // standing, no wish, heading 0
     void UstalKierunek();  // the once-a-second random decision
     void Idz();            // one frame of movement, then the catch test
-    void Rysuj();          // draws the ghost
+    void Rysuj();          // draws the ghost (the drawing room's, render/model.cpp)
 };
 extern CDuch Duch[MAX_DUCHOW];
+extern uint32_t IleDuchow;   // ghosts in play: Duch[0 .. IleDuchow-1]

@@ -3,7 +3,7 @@
 
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <cmath>
 

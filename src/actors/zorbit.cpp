@@ -2,12 +2,13 @@
 // bonus, the bonus countdown, and the end of the caught animation.
 #include "actors/zorbit.h"
 
+#include "actors/kwadryka.h"
 #include "actors/ruch.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
 #include "platform/zegar.h"
-#include "render/kwadryka.h"
-#include "shell/stale.h"
+#include "state/dzwieki.h"
+#include "state/stan.h"
 
 CZorbit Zorbit;
 uint32_t BonusCzas = 0;
@@ -36,7 +37,7 @@ int8_t& KomorkaPod(float x, float z)
 
 void Zjedz(int8_t& komorka)
 {
-    Graj("data/sfx/jedz.wav", SND_ASYNC | SND_NOSTOP);
+    Graj(Efekt::Jedzenie, SND_ASYNC | SND_NOSTOP);
     komorka = KOD_PODLOGA;
     ++Punkty;
     --IleJedzenia;
@@ -49,7 +50,7 @@ void Zjedz(int8_t& komorka)
 
 void WezBonus(int8_t& komorka)
 {
-    Graj("data/sfx/bonus.wav", SND_ASYNC);
+    Graj(Efekt::Bonus, SND_ASYNC);
     komorka = KOD_PODLOGA;
     Przezroczysty = true;
     Punkty += 5;

@@ -24,7 +24,7 @@ public:
     void Inicjalizuj();    // full reset for a new game: three lives
     void Ustaw();          // re-placement for a new level or a lost life
     void Idz();            // one frame of movement, eating and bonus pick-up
-    void Rysuj();          // draws the ball and runs the caught animation
+    void Rysuj();          // draws the ball and runs the caught animation (render/model.cpp)
     void AnimujZlapanie(); // the caught animation's advance and end, called by Rysuj
 };
 extern CZorbit Zorbit;

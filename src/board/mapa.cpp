@@ -1,8 +1,5 @@
-// The board grid, the level files and their names, and the start-cell scan.
+// The board grid, the level files and their names, and the animation of pellets and bonuses.
 #include "board/mapa.h"
-
-#include "actors/duch.h"
-#include "actors/zorbit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +7,6 @@
 
 int8_t Tablica[MAX][MAX];
 uint32_t IleJedzenia = 0;
-uint32_t IleDuchow = 0;
 CMapa Mapa;
 
 namespace {
@@ -89,28 +85,10 @@ int8_t Komorka(float x, float z)
     return Tablica[static_cast<int>(x)][static_cast<int>(z)];
 }
 
-int InicjalizujDuchy()
+void CMapa::Animuj()
 {
-    int k = 0;
-    for (int r = 0; r < MAX; ++r) {
-        for (int c = 0; c < MAX; ++c) {
-            if (Tablica[r][c] == KOD_START_DUCHA && k < static_cast<int>(MAX_DUCHOW)) {
-                Duch[k].PozX = r + 0.5f;
-                Duch[k].PozZ = c + 0.5f;
-                ++k;
-            }
-            if (Tablica[r][c] == KOD_START_ZORBITA) {
-                Zorbit.PozX = r + 0.5f;
-                Zorbit.PozZ = c + 0.5f;
-            }
-        }
-    }
-    return k;
-}
-
-void RozstawAktorow()
-{
-    IleDuchow = static_cast<uint32_t>(InicjalizujDuchy());
-    for (uint32_t i = 0; i < IleDuchow; ++i)
-        Duch[i].Inicjalizuj();
+    // Kept: whole degrees only, so frames under 10 ms do not turn the pellets at all.
+    const double kat = KatObrotu + 0.1 * Opoznienie;
+    KatObrotu = static_cast<uint32_t>(static_cast<uint64_t>(kat));
+    FazaBonusu = static_cast<float>(FazaBonusu + 0.005 * Opoznienie);
 }

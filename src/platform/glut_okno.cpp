@@ -1,4 +1,4 @@
-// Redraw, swap and the exit on GLUT and the C library.
+// The window, its callbacks and main loop, redraw, swap and the exit, on GLUT and the C library.
 #include "platform/okno.h"
 
 #include <GL/freeglut.h>
@@ -11,6 +11,17 @@ namespace {
 
 volatile std::sig_atomic_t Sygnal = 0;
 bool Bezokienny = false;
+
+Wywolania Zarejestrowane;
+
+// The first frame is drawn before anything slow starts (the sound loads SDL and its audio
+// libraries), so that the player sees the window at once.
+void PierwszaKlatka()
+{
+    Zarejestrowane.rysuj();
+    glutDisplayFunc(Zarejestrowane.rysuj);
+    Zarejestrowane.poPierwszejKlatce();
+}
 
 void ZapamietajSygnal(int numer)
 {
@@ -26,6 +37,46 @@ void StrazSygnalow(int)
 }
 
 } // namespace
+
+void OtworzOkno(int& argc, char** argv, bool pelnyEkran)
+{
+    // Size and place before glutInit, so that GLUT's own -geometry, when given, overrides them.
+    glutInitWindowSize(640, 480);
+    glutInitWindowPosition(0, 0);
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutCreateWindow("Zorbit3D");
+    if (pelnyEkran) {
+        glutFullScreen();
+        glutSetCursor(GLUT_CURSOR_NONE);
+    }
+    ZakonczenieZawszePrzezExit();
+}
+
+void ZarejestrujWywolania(const Wywolania& w)
+{
+    Zarejestrowane = w;
+    if (w.rysuj)
+        glutDisplayFunc(w.poPierwszejKlatce ? PierwszaKlatka : w.rysuj);
+    if (w.klawisz)
+        glutKeyboardFunc(w.klawisz);
+    if (w.specjalny)
+        glutSpecialFunc(w.specjalny);
+    if (w.krok)
+        glutIdleFunc(w.krok);
+    if (w.rozmiar)
+        glutReshapeFunc(w.rozmiar);
+}
+
+void PetlaGlowna()
+{
+    glutMainLoop();
+}
+
+void ZakonczPetle()
+{
+    glutLeaveMainLoop();
+}
 
 void ZadajPrzerysowania()
 {

@@ -9,7 +9,8 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/okno.h"
-#include "shell/stale.h"
+#include "render/lista.h"
+#include "state/stan.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -7,7 +7,7 @@
 
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <GL/gl.h>
 

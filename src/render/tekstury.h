@@ -1,7 +1,7 @@
 // The eleven textures made at start-up from data/gfx, and the slot table the drawing binds from.
 #pragma once
 #include <cstdint>
-#include "shell/stale.h"
+#include "state/stan.h"
 
 // The slots in the order start-up loads them; reordering or adding a picture is done here.
 enum SlotTekstury : uint32_t {

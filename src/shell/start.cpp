@@ -1,19 +1,17 @@
 // Start-up, step by step, ending in GLUT's main loop: a game as ever, a recorded one, or a replay.
 #include "shell/start.h"
 
+#include "demo/demo_nagrywanie.h"
+#include "demo/demo_odtwarzanie.h"
+#include "game/klawisze.h"
+#include "game/przebieg.h"
+#include "game/rozruch.h"
 #include "platform/dzwiek.h"
-#include "platform/losowanie.h"
 #include "platform/okno.h"
 #include "render/ekran.h"
-#include "shell/demo_nagrywanie.h"
-#include "shell/demo_odtwarzanie.h"
 #include "shell/dialog.h"
 #include "shell/katalog_danych.h"
-#include "shell/klawisze.h"
 #include "shell/opcje.h"
-#include "shell/przebieg.h"
-
-#include <GL/freeglut.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -29,66 +27,51 @@ bool PelnyEkran(TrybOkna tryb)
     return tryb == TrybOkna::PelnyEkran;
 }
 
-void (*Rysowanie)() = nullptr;
+// What the window needs from the command line, for the start-up step that opens it.
+struct {
+    int* argc = nullptr;
+    char** argv = nullptr;
+    bool pelnyEkran = false;
+    bool nagrywaj = false;
+} Okno;
 
-// The sound opens once the first frame is up, so that the player sees the window without
-// waiting for SDL and its audio libraries to load; a sound asked for sooner opens it itself.
-void PierwszaKlatka()
+// The window with its fixed GL state, pictures and lists.
+void OtworzOknoGry()
 {
-    Rysowanie();
-    glutDisplayFunc(Rysowanie);
-    UruchomDzwiek();
-}
-
-void RysujPoPierwszejKlatce(void (*rysowanie)())
-{
-    Rysowanie = rysowanie;
-    glutDisplayFunc(PierwszaKlatka);
-}
-
-// The window with its fixed GL state, pictures and lists, and every way out through exit.
-void OtworzOkno(int& argc, char** argv, bool pelnyEkran)
-{
-    // Size and place before glutInit, so that GLUT's own -geometry, when given, overrides them.
-    glutInitWindowSize(640, 480);
-    glutInitWindowPosition(0, 0);
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutCreateWindow("Zorbit3D");
-    if (pelnyEkran) {
-        glutFullScreen();
-        glutSetCursor(GLUT_CURSOR_NONE);
-    }
-    ZakonczenieZawszePrzezExit();
-
+    OtworzOkno(*Okno.argc, Okno.argv, Okno.pelnyEkran);
     PrzygotujGrafike();
-    glutReshapeFunc(ZmianaRozmiaru);
 }
 
-int Zagraj(const Opcje& opcje, int argc, char** argv)
+// The game's window and callbacks, the recording ones when a demo is being written.
+void OknoIWywolania()
+{
+    OtworzOknoGry();
+    Wywolania w;
+    w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Wyswietlaj;
+    w.klawisz = Okno.nagrywaj ? NagrywajKlawisze : Klawisze;
+    w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
+    w.krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
+    w.rozmiar = ZmianaRozmiaru;
+    w.poPierwszejKlatce = UruchomDzwiek;
+    ZarejestrujWywolania(w);
+}
+
+int Zagraj(const Opcje& opcje, int& argc, char** argv)
 {
     const unsigned ziarno = static_cast<unsigned>(std::time(nullptr));
-    ZasiejLosowanie(ziarno);
-    const bool nagrywaj = !opcje.Nagraj.empty();
-    if (nagrywaj) {
+    Okno = {&argc, argv, false, !opcje.Nagraj.empty()};
+    if (Okno.nagrywaj) {
         const std::string blad = OtworzNagranie(opcje.Nagraj);
         if (!blad.empty()) {
             std::cerr << "zorbit3d: " << opcje.Nagraj << ": " << blad << "\n";
             return 2;
         }
     }
-    const bool pelnyEkran = PelnyEkran(opcje.Tryb);
-    Inicjalizuj();
-    OtworzOkno(argc, argv, pelnyEkran);
-
-    RysujPoPierwszejKlatce(nagrywaj ? NagrywajWyswietlaj : Wyswietlaj);
-    glutSpecialFunc(nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec);
-    glutKeyboardFunc(nagrywaj ? NagrywajKlawisze : Klawisze);
-    glutIdleFunc(nagrywaj ? NagrywajIdleStep : IdleStep);
-    UruchomZegary();
-    if (nagrywaj)
+    Okno.pelnyEkran = PelnyEkran(opcje.Tryb);
+    Rozruch(ziarno, OknoIWywolania);
+    if (Okno.nagrywaj)
         ZapiszPoczatek(ziarno);
-    glutMainLoop();   // returns when the window is closed
+    PetlaGlowna();   // returns when the window is closed
     return 0;
 }
 
@@ -96,7 +79,7 @@ int Zagraj(const Opcje& opcje, int argc, char** argv)
 // drawing moves the caught animation on.
 void BezRysowania() {}
 
-int Odtworz(const Opcje& opcje, int argc, char** argv)
+int Odtworz(const Opcje& opcje, int& argc, char** argv)
 {
     const std::string blad = WczytajDemo(opcje.Odtworz);
     if (!blad.empty()) {
@@ -108,11 +91,16 @@ int Odtworz(const Opcje& opcje, int argc, char** argv)
         ZacznijOdtwarzanie(false, &std::cout);
         return OdtworzBezOkna();
     }
-    OtworzOkno(argc, argv, opcje.Tryb == TrybOkna::PelnyEkran);
-    RysujPoPierwszejKlatce(BezRysowania);
-    glutIdleFunc(OdtworzWTempie);
+    Okno = {&argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, false};
+    OtworzOknoGry();
+    Wywolania w;
+    w.rysuj = BezRysowania;
+    w.krok = OdtworzWTempie;
+    w.rozmiar = ZmianaRozmiaru;
+    w.poPierwszejKlatce = UruchomDzwiek;
+    ZarejestrujWywolania(w);
     ZacznijOdtwarzanie(true, nullptr);
-    glutMainLoop();
+    PetlaGlowna();
     return 0;
 }
 

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "actors/duch.h"
+#include "actors/rozstaw.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 
-// The loader's neighbours, without the rest of the game: the state it reads and the actors it places.
-StanProgramu Stan = Gra;
+// The start scan's neighbours, without the rest of the actors: the objects it places.
 CDuch Duch[MAX_DUCHOW];
+uint32_t IleDuchow = 0;
 CZorbit Zorbit;
 void CDuch::Inicjalizuj() {}   // named by RozstawAktorow, which the fuzzer leaves alone
 

@@ -1,5 +1,6 @@
 // Level files, their names and the start-cell scan.
 #include "actors/duch.h"
+#include "actors/rozstaw.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "support/katalog_gry.h"
@@ -67,7 +68,7 @@ TEST_F(MapaTest, SpacjaWWierszuPrzesuwaDalszeKomorki)
     bajty.insert(1, "\t\t");   // two more: the pellet still lands on column 3
     ASSERT_TRUE(Wczytaj(bajty));
     EXPECT_EQ(KOD_JEDZENIE, Tablica[0][3]);
-    EXPECT_EQ(KOD_SCIANA, Tablica[24][24]);
+    EXPECT_EQ(KOD_SCIANA, Tablica[MAX - 1][MAX - 1]);
 }
 
 TEST_F(MapaTest, KrotkiPlikDopelniaZerami)
@@ -76,9 +77,9 @@ TEST_F(MapaTest, KrotkiPlikDopelniaZerami)
     std::memset(Tablica, KOD_SCIANA, sizeof Tablica);
     ASSERT_TRUE(Wczytaj(bajty));
     EXPECT_EQ(600u, IleJedzenia);
-    EXPECT_EQ(KOD_JEDZENIE, Tablica[23][24]);
+    EXPECT_EQ(KOD_JEDZENIE, Tablica[MAX - 2][MAX - 1]);
     for (int c = 0; c < MAX; ++c)
-        EXPECT_EQ(KOD_PODLOGA, Tablica[24][c]);
+        EXPECT_EQ(KOD_PODLOGA, Tablica[MAX - 1][c]);
 }
 
 TEST_F(MapaTest, PustyPlikToSamaPodloga)

@@ -15,9 +15,9 @@
 #include "actors/duch.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/demo_zrzut.h"
-#include "shell/klawisze.h"
-#include "shell/stale.h"
+#include "demo/demo_zrzut.h"
+#include "game/klawisze.h"
+#include "state/stan.h"
 #include "support/demo_gracz.h"
 #include "support/platform_fake.h"
 
@@ -31,9 +31,6 @@
 namespace {
 
 constexpr unsigned NAJDLUZEJ_MS = 120000;
-
-const char* const STANY[] = {"Intro", "Menu", "MenuGra", "Gra", "Restart", "NextPlansza",
-                             "NextPlanszaTemp", "Reset", "ResetTemp", "Koniec", "KoniecTemp"};
 
 struct Klawisz {
     bool specjalny;
@@ -62,8 +59,8 @@ bool DuchWGraczu()
 
 bool Spelniony(const std::string& warunek, int liczba)
 {
-    for (int s = 0; s < static_cast<int>(std::size(STANY)); ++s)
-        if (warunek == STANY[s])
+    for (int s = 0; s < ILE_STANOW; ++s)
+        if (warunek == NAZWY_STANOW[s])
             return Stan == s;
     if (warunek == "zycia")
         return Zorbit.Zycia == liczba;

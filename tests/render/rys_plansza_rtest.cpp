@@ -33,7 +33,7 @@ protected:
     }
 
     // The whole board at 10 pixels a cell, or one cell at 250 pixels.
-    static void Calosc() { Klatka(0, 0, 25); }
+    static void Calosc() { Klatka(0, 0, MAX); }
     static void Komorka(int r, int c) { Klatka(float(r), float(c), 1); }
 
     static void Klatka(float x0, float z0, float bok)
@@ -66,7 +66,7 @@ TEST_F(Plansza, ObwodZMuruBezWzgleduNaKody)
         for (int i = 0; i < MAX; ++i)
             Tablica[i][0] = Tablica[i][MAX - 1] = Tablica[0][i] = Tablica[MAX - 1][i] = kod;
         GLfloat przed[16], po[16];
-        KameraZGory(0, 0, 25);
+        KameraZGory(0, 0, MAX);
         glGetFloatv(GL_MODELVIEW_MATRIX, przed);
         Calosc();
         glGetFloatv(GL_MODELVIEW_MATRIX, po);

@@ -54,12 +54,10 @@ GLint Parametr(GLenum nazwa)
 // Ten pictures and no duch.bmp: slot 3 stays empty, tekstura3 still lands in slot 4.
 TEST_F(Tekstury, BrakDuchaZostawiaPustySlotTrzeci)
 {
-    const char* const pliki[] = {"tekstura0", "tekstura1", "tekstura2", "tekstura3", "zorbit",
-                                 "mur", "font", "nowagra", "wyjscie", "koniec"};
-    for (const char* nazwa : pliki) {
-        const bool czwarty = std::string(nazwa) == "tekstura3";
-        ZapiszPlik(std::string("data/gfx/") + nazwa + ".bmp",
-                   Obraz24(czwarty ? Kratka : Wiersze{{0x808080, 0x808080, 0x101010}}));
+    for (uint32_t slot = 0; slot < ILE_TEKSTUR; ++slot) {
+        if (slot != TEKSTURA_DUCHA)
+            ZapiszPlik(PLIKI_TEKSTUR[slot],
+                       Obraz24(slot == TEKSTURA_BONUSU ? Kratka : Wiersze{{0x808080, 0x808080, 0x101010}}));
     }
     WczytajTekstury();
 

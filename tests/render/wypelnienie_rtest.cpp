@@ -3,9 +3,10 @@
 // compared exactly. The views are the ones that stress them: the start corner, the middle
 // among ghosts at every camera height, the see-through player, the bonus sphere shrunk to a
 // point and inside out, the caught animation above and under the floor, the intro and menus.
-#include "plansza_pelna.h"
+#include "support/plansza_pelna.h"
 
 #include "support/gl_kontekst.h"
+#include "support/stan_testow.h"
 
 #include "actors/duch.h"
 #include "actors/zorbit.h"
@@ -13,7 +14,7 @@
 #include "render/ekran.h"
 #include "render/tekstury.h"
 #include "render/wypelnienie.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -78,10 +79,8 @@ protected:
     // The view's frame at w x h with these savings, read back whole.
     static std::vector<uint8_t> Klatka(const Widok& widok, int w, int h, OszczedzanieWypelnienia o)
     {
-        NowaGraNaPelnejPlanszy();
-        KamY = 9;
-        Klatki = false;
-        Opoznienie = 0;  // the frame's animations stand still: every drawing of a view is the same
+        JakNowyProces();
+        NowaGraNaPelnejPlanszy();  // the frame's animations stand still: every drawing of a view is the same
         Mapa.KatObrotu = 37;
         Mapa.FazaBonusu = 0.0f;
         widok.ustaw();

@@ -1,37 +1,21 @@
 // Playing and recording a game on the fake platform.
 #include "support/demo_gracz.h"
 
-#include "board/mapa.h"
-#include "platform/losowanie.h"
-#include "shell/demo_nagrywanie.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "demo/demo_nagrywanie.h"
+#include "game/rozruch.h"
+#include "state/stan.h"
 #include "support/platform_fake.h"
+#include "support/stan_testow.h"
 
-#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
-void JakNowyProces()
-{
-    fake::Wyczysc();
-    std::memset(Tablica, 0, sizeof Tablica);
-    Czas = CzasStary = Opoznienie = LiczbaKlatek = CzasStaryFPS = fps = 0;
-    Mapa.KatObrotu = 0;
-    Mapa.FazaBonusu = 0.0f;
-    SoundOn = true;
-    Klatki = false;
-    KamY = 9;
-}
-
 GraczDemo::GraczDemo(unsigned ziarno, std::ostream* zrzut) : zrzut_(zrzut)
 {
     JakNowyProces();
-    ZasiejLosowanie(ziarno);
     NagrywajDo(&demo_);
-    Inicjalizuj();
-    UruchomZegary();
+    Rozruch(ziarno);
     ZapiszPoczatek(ziarno);
     sekundy_.Start = CzasStary;
 }

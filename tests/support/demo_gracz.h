@@ -2,16 +2,12 @@
 // are due, a drawn frame, an idle step), and recorded as a demo that the real program replays
 // the same: the soak run and the demo maker play this way.
 #pragma once
-#include "shell/demo_zrzut.h"
+#include "demo/demo_zrzut.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <sstream>
 #include <string>
-
-// The globals a fresh process starts with, where the game's course reads them before it sets
-// them: a second game in one test process must begin as a replay of it does.
-void JakNowyProces();
 
 class GraczDemo {
 public:

@@ -1,6 +1,8 @@
 // Temporary game directories for tests.
 #include "support/katalog_gry.h"
 
+#include "board/mapa.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -31,20 +33,24 @@ void KatalogGry::ZapiszMape(const std::string& nazwa, const std::string& bajty) 
     plik << bajty;
 }
 
-std::string KatalogGry::Plansza(const char* const wiersze[25])
+int8_t KodZnaku(char znak)
+{
+    switch (znak) {
+    case '#': return KOD_SCIANA;
+    case '.': return KOD_JEDZENIE;
+    case 'G': return KOD_START_DUCHA;
+    case 'B': return KOD_BONUS;
+    case 'P': return KOD_START_ZORBITA;
+    default: return KOD_PODLOGA;
+    }
+}
+
+std::string KatalogGry::Plansza(const char* const wiersze[MAX])
 {
     std::string bajty;
-    for (int r = 0; r < 25; ++r) {
-        for (int c = 0; c < 25 && wiersze[r][c] != '\0'; ++c) {
-            switch (wiersze[r][c]) {
-            case '#': bajty += '\x01'; break;
-            case '.': bajty += '\x02'; break;
-            case 'G': bajty += '\x03'; break;
-            case 'B': bajty += '\x04'; break;
-            case 'P': bajty += '\x05'; break;
-            default: bajty += '\x00'; break;
-            }
-        }
+    for (int r = 0; r < MAX; ++r) {
+        for (int c = 0; c < MAX && wiersze[r][c] != '\0'; ++c)
+            bajty += static_cast<char>(KodZnaku(wiersze[r][c]));
         bajty += '\n';
     }
     return bajty;

@@ -1,7 +1,14 @@
 // A throw-away working directory with its own data/mapy, for tests that read level files.
 #pragma once
+#include "state/stan.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+// The boards tests draw as text: '#' wall, '.' pellet, 'G' ghost start, 'B' bonus,
+// 'P' player start, anything else floor.
+int8_t KodZnaku(char znak);
 
 class KatalogGry {
 public:
@@ -10,9 +17,9 @@ public:
 
     // Writes data/mapy/<nazwa> with exactly these bytes.
     void ZapiszMape(const std::string& nazwa, const std::string& bajty) const;
-    // 25 rows of 25 characters ('#' wall, '.' pellet, 'G' ghost, 'B' bonus, 'P' player,
-    // ' ' floor) turned into the raw cell bytes of a level file, a line feed after each row.
-    static std::string Plansza(const char* const wiersze[25]);
+    // MAX rows of MAX characters (see KodZnaku) turned into the raw cell bytes of a level
+    // file, a line feed after each row.
+    static std::string Plansza(const char* const wiersze[MAX]);
 
     const std::filesystem::path& Sciezka() const { return sciezka_; }
 

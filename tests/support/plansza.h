@@ -4,8 +4,10 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
-#include "shell/stale.h"
+#include "state/stan.h"
+#include "support/katalog_gry.h"
 #include "support/platform_fake.h"
+#include "support/stan_testow.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -17,16 +19,8 @@ inline void UstawPlansze(std::initializer_list<const char*> wiersze, int8_t resz
     std::memset(Tablica, reszta, sizeof Tablica);
     int r = 0;
     for (const char* w : wiersze) {
-        for (int c = 0; w[c] && c < MAX; ++c) {
-            switch (w[c]) {
-            case '#': Tablica[r][c] = KOD_SCIANA; break;
-            case '.': Tablica[r][c] = KOD_JEDZENIE; break;
-            case 'B': Tablica[r][c] = KOD_BONUS; break;
-            case 'G': Tablica[r][c] = KOD_START_DUCHA; break;
-            case 'P': Tablica[r][c] = KOD_START_ZORBITA; break;
-            default: Tablica[r][c] = KOD_PODLOGA; break;
-            }
-        }
+        for (int c = 0; w[c] && c < MAX; ++c)
+            Tablica[r][c] = KodZnaku(w[c]);
         ++r;
     }
 }
@@ -34,12 +28,7 @@ inline void UstawPlansze(std::initializer_list<const char*> wiersze, int8_t resz
 // Play state with sound on, no bonus, no score, a freshly reset player and fake platform.
 inline void CzystyStart()
 {
-    fake::Wyczysc();
+    JakNowyProces();
     Stan = Gra;
-    SoundOn = true;
-    Punkty = 0;
-    IleJedzenia = 0;
-    Opoznienie = 0;
     Zorbit.Inicjalizuj();
-    Przezroczysty = false;
 }

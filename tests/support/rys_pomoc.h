@@ -2,14 +2,16 @@
 // solid test textures in the slots, the maze and font lists, a top-down camera and pixel probes.
 #pragma once
 #include "support/gl_kontekst.h"
+#include "support/stan_testow.h"
 
 #include "actors/duch.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "render/czcionka.h"
 #include "render/ekran.h"
+#include "render/lista.h"
 #include "render/tekstury.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -99,19 +101,10 @@ inline void Przygotuj(int w, int h)
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     ZmianaRozmiaru(w, h);
-    std::memset(Tablica, 0, sizeof Tablica);
-    IleDuchow = 0;
-    Opoznienie = 0;
-    Mapa.KatObrotu = 0;
-    Mapa.FazaBonusu = 0.0f;
+    JakNowyProces();
     Mapa.LicznikPliku = 1;
     Stan = Gra;
-    KamY = 9;
-    Klatki = false;
     WyborMenu = 1;
-    Punkty = 0;
-    BonusCzas = 0;
-    Przezroczysty = false;
     Zorbit.PozX = Zorbit.PozZ = 12.5f;
     Zorbit.Kat = 0;
     Zorbit.Zlapany = false;

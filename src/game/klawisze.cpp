@@ -1,12 +1,13 @@
 // Keyboard input: character keys move the game between its screens and flip the switches;
 // special keys move the menu selection, steer the player and raise or lower the camera.
-#include "shell/klawisze.h"
+#include "game/klawisze.h"
 
 #include "actors/zorbit.h"
+#include "game/przebieg.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "state/dzwieki.h"
+#include "state/stan.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ constexpr unsigned char ENTER = 13;
 constexpr unsigned char ESC = 27;
 constexpr uint32_t KAMERA_NAJNIZEJ = 8;
 constexpr uint32_t KAMERA_NAJWYZEJ = 18;
-constexpr const char* DZWIEK_WYBORU = "data/sfx/menu2.wav";   // a screen opens or closes
-constexpr const char* DZWIEK_KLIKU = "data/sfx/menu1.wav";    // the selection moves
 
 bool WMenu()
 {
@@ -25,7 +24,7 @@ bool WMenu()
 // Any key on the title opens the main menu.
 void ZamknijIntro()
 {
-    Graj(DZWIEK_WYBORU, SND_ASYNC);
+    Graj(Efekt::Wybor, SND_ASYNC);
     Stan = Menu;
 }
 
@@ -34,14 +33,14 @@ bool KlawiszMenu(unsigned char c)
 {
     if (c == ENTER && WyborMenu == 1) {
         // Kept: in the in-game menu too "Nowa gra" starts over from level 1; only Esc resumes.
-        Graj(DZWIEK_WYBORU, SND_ASYNC);
+        Graj(Efekt::Wybor, SND_ASYNC);
         NowaGra();
         // The screen the new game opens (the banner, or the end screen without a first level)
         // must not take this Enter as its own key.
         return true;
     }
     if (c == ENTER && WyborMenu == 2) {
-        Graj(DZWIEK_WYBORU, SND_SYNC);   // heard to its end before the window goes
+        Graj(Efekt::Wybor, SND_SYNC);   // heard to its end before the window goes
         ZakonczProgram(0);
     }
     if (Stan == MenuGra && c == ESC) {
@@ -55,10 +54,10 @@ bool KlawiszMenu(unsigned char c)
 void PrzesunWybor(int key)
 {
     if (key == KLAWISZ_GORA && WyborMenu > 1) {
-        Graj(DZWIEK_KLIKU, SND_ASYNC);
+        Graj(Efekt::Klik, SND_ASYNC);
         --WyborMenu;
     } else if (key == KLAWISZ_DOL && WyborMenu < 2) {
-        Graj(DZWIEK_KLIKU, SND_ASYNC);
+        Graj(Efekt::Klik, SND_ASYNC);
         ++WyborMenu;
     }
 }
@@ -112,7 +111,7 @@ void Klawisze(unsigned char c, int, int)
     if (WMenu() && KlawiszMenu(c))
         return;
     if (Stan == Gra && c == ESC) {
-        Graj(DZWIEK_WYBORU, SND_ASYNC);
+        Graj(Efekt::Wybor, SND_ASYNC);
         Stan = MenuGra;
     }
     if (Stan == KoniecTemp)

@@ -1,6 +1,6 @@
 // The demo file: what is written reads back the same, runs of an event fold into one line,
 // every kind of bad file is refused with the line at fault, and the level files are summed.
-#include "shell/demo.h"
+#include "demo/demo.h"
 #include "support/katalog_gry.h"
 
 #include <gtest/gtest.h>

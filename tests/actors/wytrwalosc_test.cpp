@@ -3,7 +3,7 @@
 // no actor stands in a wall or off the grid and that the pellet count matches the board.
 // Each board is level 1 of a game played as GLUT runs it and recorded: a failing run is kept
 // as a demo with its level files, which the real program replays.
-#include "shell/klawisze.h"
+#include "game/klawisze.h"
 #include "support/demo_gracz.h"
 #include "support/katalog_gry.h"
 #include "support/plansza.h"
@@ -116,7 +116,7 @@ std::vector<Plansza> Plansze(unsigned ziarno)
         Tablica[12][12] = KOD_START_ZORBITA;
         for (int i = 0; i < 30; ++i)
             Tablica[(i * 7) % MAX][(i * 11) % MAX] = KOD_START_DUCHA;
-        Tablica[0][24] = Tablica[24][0] = KOD_BONUS;
+        Tablica[0][MAX - 1] = Tablica[MAX - 1][0] = KOD_BONUS;
     }});
     wszystkie.push_back({"one enclosed cell", [] {
         UstawPlansze({});

@@ -2,7 +2,6 @@
 // look and the spinning, sinking caught look.
 #include "actors/duch.h"
 #include "actors/zorbit.h"
-
 #include "render/tekstury.h"
 #include "render/wypelnienie.h"
 

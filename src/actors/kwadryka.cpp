@@ -1,5 +1,5 @@
 // Quadric set-up shared by the actors and the maze's bonus sphere, and their release at exit.
-#include "render/kwadryka.h"
+#include "actors/kwadryka.h"
 
 #include <GL/glu.h>
 

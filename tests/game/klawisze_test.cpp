@@ -3,11 +3,12 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
-#include "shell/klawisze.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "game/klawisze.h"
+#include "game/przebieg.h"
+#include "state/stan.h"
 #include "support/katalog_gry.h"
 #include "support/platform_fake.h"
+#include "support/stan_testow.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,15 @@ const fake::Dzwiek KLIK{"data/sfx/menu1.wav", SND_ASYNC};
 
 constexpr unsigned char ENTER = 13, ESC = 27;
 
-const StanProgramu WSZYSTKIE_STANY[] = {Intro, Menu, MenuGra, Gra, Restart, NextPlansza,
-                                        NextPlanszaTemp, Reset, ResetTemp, Koniec, KoniecTemp};
+// Every state, by the table that names them.
+std::vector<StanProgramu> WszystkieStany()
+{
+    std::vector<StanProgramu> stany;
+    for (int s = 0; s < ILE_STANOW; ++s)
+        stany.push_back(static_cast<StanProgramu>(s));
+    return stany;
+}
+const std::vector<StanProgramu> WSZYSTKIE_STANY = WszystkieStany();
 
 // Raw cell bytes; the loader fills the rest of the board with floor.
 const char INTRO_MAPA[] = "\x01\x03\x05";            // player start at (0, 2)
@@ -36,14 +44,9 @@ class Klawiatura : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::Wyczysc();
-        std::memset(Tablica, 0, sizeof Tablica);
+        JakNowyProces();
         dir.ZapiszMape("intro.map", INTRO_MAPA);
         dir.ZapiszMape("1.map", PIERWSZY_POZIOM);
-        SoundOn = true;
-        Klatki = false;
-        KamY = 9;
-        Punkty = 0;
         Inicjalizuj();
     }
     // Puts the game in state s with the given selection, as the menus would leave it.
@@ -239,7 +242,7 @@ TEST_F(Klawiatura, KameraMiedzy8A18)
     for (StanProgramu s : {Gra, Menu, KoniecTemp}) {
         SCOPED_TRACE(s);
         Ustaw(s);
-        KamY = 9;
+        KamY = KAMERA_NA_STARCIE;
         std::vector<uint32_t> wysokosci;
         for (int i = 0; i < 11; ++i) {
             KlawiszeSpec(KLAWISZ_PGUP, 0, 0);

@@ -4,13 +4,14 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/losowanie.h"
-#include "shell/demo.h"
-#include "shell/demo_nagrywanie.h"
-#include "shell/demo_odtwarzanie.h"
-#include "shell/demo_zrzut.h"
-#include "shell/klawisze.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "demo/demo.h"
+#include "demo/demo_nagrywanie.h"
+#include "demo/demo_odtwarzanie.h"
+#include "demo/demo_zrzut.h"
+#include "game/klawisze.h"
+#include "game/przebieg.h"
+#include "state/stan.h"
+#include "support/stan_testow.h"
 #include "support/demo_gracz.h"
 #include "support/katalog_gry.h"
 #include "support/platform_fake.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const KORYTARZ[25] = {
+const char* const KORYTARZ[MAX] = {
     "#########################", "#PB.........G..........G#", "#.###########.###########",
     "#.............G.........#", "#########################", "#########################",
     "#########################", "#########################", "#########################",

@@ -1,18 +1,15 @@
 // The replay's summary and dump lines, read from the game's globals.
-#include "shell/demo_zrzut.h"
+#include "demo/demo_zrzut.h"
 
 #include "actors/duch.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <ostream>
 #include <sstream>
 
 namespace {
-
-const char* const NAZWY_STANOW[] = {"Intro", "Menu", "MenuGra", "Gra", "Restart", "NextPlansza",
-                                    "NextPlanszaTemp", "Reset", "ResetTemp", "Koniec", "KoniecTemp"};
 
 std::string NazwaStanu()
 {

@@ -1,11 +1,12 @@
-// Shared constants, the game state and the globals of the game flow.
-// Every room reads these; the shell defines them (stale.cpp).
+// The game's state: the constants every room shares, the game states with their names, and the
+// globals of the game flow. The bottom room: every room reads it, it reads none of them.
 #pragma once
 #include <cstdint>
 
 constexpr int MAX = 25;                 // side of the board, in cells
 constexpr uint32_t MAX_DUCHOW = 30;     // capacity of the ghost array
 constexpr uint32_t ILE_TEKSTUR = 11;    // texture slots loaded at start-up
+constexpr uint32_t KAMERA_NA_STARCIE = 9;   // KamY when the program starts
 
 // Values are fixed: level banner, end screen and the tests rely on them.
 enum StanProgramu : int32_t {
@@ -20,6 +21,13 @@ enum StanProgramu : int32_t {
     ResetTemp = 8,        // Kept: never entered, but its number is
     Koniec = 9,
     KoniecTemp = 10,
+    ILE_STANOW
+};
+
+// The states' names by number, as the demo dump prints them and the demo plans name them.
+inline constexpr const char* NAZWY_STANOW[ILE_STANOW] = {
+    "Intro", "Menu", "MenuGra", "Gra", "Restart", "NextPlansza",
+    "NextPlanszaTemp", "Reset", "ResetTemp", "Koniec", "KoniecTemp",
 };
 
 extern StanProgramu Stan;      // current game state
@@ -34,6 +42,3 @@ extern uint32_t WyborMenu;     // selected menu entry: 1 new game, 2 exit
 extern bool SoundOn;           // sound effects on
 extern bool Klatki;            // frame-rate line shown
 extern uint32_t KamY;          // eye height of the follow camera, 8..18
-
-// Every game sound goes through here: plays plik with PlaySoundA's flags while SoundOn is set.
-void Graj(const char* plik, unsigned flagi);

@@ -1,9 +1,10 @@
 // The full board of the benchmarks.
-#include "plansza_pelna.h"
+#include "support/plansza_pelna.h"
 
+#include "actors/rozstaw.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 namespace {
 

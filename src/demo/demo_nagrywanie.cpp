@@ -1,12 +1,12 @@
 // Recording a demo: every callback that steers the game's course writes its event first.
-#include "shell/demo_nagrywanie.h"
+#include "demo/demo_nagrywanie.h"
 
+#include "demo/demo.h"
+#include "game/klawisze.h"
+#include "game/przebieg.h"
 #include "platform/zegar.h"
 #include "render/ekran.h"
-#include "shell/demo.h"
-#include "shell/klawisze.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <cerrno>
 #include <cstdlib>

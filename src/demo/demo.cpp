@@ -1,5 +1,5 @@
 // The demo file: checksums of the level files, writing the header and the events, reading them back.
-#include "shell/demo.h"
+#include "demo/demo.h"
 
 #include "board/mapa.h"
 

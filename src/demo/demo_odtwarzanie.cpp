@@ -1,16 +1,16 @@
 // The replay: the demo's events, in order, through the game's callbacks.
-#include "shell/demo_odtwarzanie.h"
+#include "demo/demo_odtwarzanie.h"
 
+#include "demo/demo.h"
+#include "demo/demo_zrzut.h"
+#include "game/klawisze.h"
+#include "game/przebieg.h"
+#include "game/rozruch.h"
 #include "platform/dzwiek.h"
-#include "platform/losowanie.h"
 #include "platform/okno.h"
 #include "platform/zegar.h"
 #include "render/ekran.h"
-#include "shell/demo.h"
-#include "shell/demo_zrzut.h"
-#include "shell/klawisze.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "state/stan.h"
 
 #include <chrono>
 #include <exception>
@@ -45,6 +45,11 @@ bool Podejrzyj()
             Czekajace = z;
     }
     return Czekajace.has_value();
+}
+
+void ZegarDema()
+{
+    UstawCzasDema(Zegar);
 }
 
 void Krok(uint32_t ms)
@@ -110,11 +115,8 @@ void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut)
         BezOkna();
         BezDzwieku();
     }
-    // The game's own steps of start-up, in their order, on the demo's seed and clock.
-    ZasiejLosowanie(Naglowek.Ziarno);
-    Inicjalizuj();
-    UstawCzasDema(Zegar);
-    UruchomZegary();
+    // The game's own start-up, on the demo's seed and clock.
+    Rozruch(Naglowek.Ziarno, ZegarDema);
 }
 
 Postep OdtworzZdarzenie()

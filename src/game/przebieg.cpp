@@ -1,13 +1,15 @@
 // The frame loop, the one-second ghost timer and the four transitions between states.
-#include "shell/przebieg.h"
+#include "game/przebieg.h"
 
 #include "actors/duch.h"
+#include "actors/rozstaw.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/zegar.h"
-#include "shell/stale.h"
+#include "state/dzwieki.h"
+#include "state/stan.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ void NastepnaPlansza()
     Mapa.GetNazwaPliku();
     Stan = StanPoWczytaniu(Mapa.WczytajMape());
     RozstawAktorow();
-    Graj("data/sfx/fanfary.wav", SND_ASYNC);   // Kept: also on the way to the end screen
+    Graj(Efekt::Fanfary, SND_ASYNC);   // Kept: also on the way to the end screen
 }
 
 void ResetPlanszy()

@@ -3,10 +3,11 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
-#include "shell/przebieg.h"
-#include "shell/stale.h"
+#include "game/przebieg.h"
+#include "state/stan.h"
 #include "support/katalog_gry.h"
 #include "support/platform_fake.h"
+#include "support/stan_testow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char* const POZIOM[25] = {
+const char* const POZIOM[MAX] = {
     "#########################",
     "#P.......#.........G....#",
     "#.........B.............#",
@@ -43,7 +44,7 @@ const char* const POZIOM[25] = {
     "#########################",
 };
 
-const char* const INTRO[25] = {
+const char* const INTRO[MAX] = {
     "#########################", "#G                     G#", "#                       #",
     "#           P           #", "#                       #", "#                       #",
     "#                       #", "#                       #", "#                       #",
@@ -59,10 +60,7 @@ class Przebieg : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::Wyczysc();
-        std::memset(Tablica, 0, sizeof Tablica);
-        Czas = CzasStary = Opoznienie = LiczbaKlatek = CzasStaryFPS = fps = 0;
-        SoundOn = true;
+        JakNowyProces();
         dir.ZapiszMape("intro.map", KatalogGry::Plansza(INTRO));
         for (const char* n : {"1.map", "2.map", "3.map"})
             dir.ZapiszMape(n, KatalogGry::Plansza(POZIOM));

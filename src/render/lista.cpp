@@ -1,8 +1,9 @@
 // The maze display lists (floor, outer wall strip, wall block, pellet, bonus sphere)
 // and the board drawing with the turning and pulsing of pellets and bonuses.
-#include "board/mapa.h"
+#include "render/lista.h"
 
-#include "render/kwadryka.h"
+#include "actors/kwadryka.h"
+#include "board/mapa.h"
 #include "render/tekstury.h"
 #include "render/wypelnienie.h"
 
@@ -15,6 +16,10 @@
 uint32_t Sciana = 0, Jedzenie = 0, Podloga = 0, Mur = 0, Bonus = 0;
 
 namespace {
+
+// The board's side and the length of one outer strip (the strips overlap at the corners).
+constexpr float BOK = static_cast<float>(MAX);
+constexpr float DLUGOSC_MURU = BOK - 1.0f;
 
 struct Naroznik {
     float x, y, z, s, t;
@@ -87,20 +92,20 @@ void RysujMury()
     glBindTexture(GL_TEXTURE_2D, texture[TEKSTURA_MURU]);
     glPushMatrix();
     glCallList(Mur);
-    glTranslatef(0.0f, 0.0f, 24.0f);
+    glTranslatef(0.0f, 0.0f, DLUGOSC_MURU);
     glTranslatef(1.0f, 0.0f, 0.0f);
     glCallList(Mur);
     glPopMatrix();
 
     glPushMatrix();
-    glTranslatef(0.0f, 0.0f, 25.0f);
+    glTranslatef(0.0f, 0.0f, BOK);
     glRotatef(90.0f, 0.0f, 1.0f, 0.0f);
     glCallList(Mur);
     glPopMatrix();
 
     glPushMatrix();
-    glTranslatef(24.0f, 0.0f, 0.0f);
-    glTranslatef(0.0f, 0.0f, 24.0f);
+    glTranslatef(DLUGOSC_MURU, 0.0f, 0.0f);
+    glTranslatef(0.0f, 0.0f, DLUGOSC_MURU);
     glRotatef(90.0f, 0.0f, 1.0f, 0.0f);
     glCallList(Mur);
     glPopMatrix();
@@ -279,8 +284,8 @@ void GenerujListe()
                    {0, 1, 0, {{-0.15f, 0, -0.15f, 0, 0}, {0.15f, 0, -0.15f, 0, 1},
                               {0.15f, 0, 0.15f, 1, 1}, {-0.15f, 0, 0.15f, 1, 0}}});
     KompilujPlaska(Podloga, 1.0f, 0.9f, 1.0f,
-                   {0, 1, 0, {{0, 0, 0, 0, 0}, {0, 0, 25, 25, 0}, {25, 0, 25, 25, 25}, {25, 0, 0, 0, 25}}});
-    KompilujSkrzynke(Mur, 24.0f, true);
+                   {0, 1, 0, {{0, 0, 0, 0, 0}, {0, 0, BOK, BOK, 0}, {BOK, 0, BOK, BOK, BOK}, {BOK, 0, 0, 0, BOK}}});
+    KompilujSkrzynke(Mur, DLUGOSC_MURU, true);
     KompilujBonus();
 }
 
@@ -296,12 +301,4 @@ void CMapa::Rysuj()
         RysujPodloge();
     ZostawJakWierszami();
     Animuj();
-}
-
-void CMapa::Animuj()
-{
-    // Kept: whole degrees only, so frames under 10 ms do not turn the pellets at all.
-    const double kat = KatObrotu + 0.1 * Opoznienie;
-    KatObrotu = static_cast<uint32_t>(static_cast<uint64_t>(kat));
-    FazaBonusu = static_cast<float>(FazaBonusu + 0.005 * Opoznienie);
 }
