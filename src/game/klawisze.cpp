@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr unsigned char ENTER = 13;
-constexpr unsigned char ESC = 27;
+constexpr unsigned char ENTER = KLAWISZ_ENTER;
+constexpr unsigned char ESC = KLAWISZ_ESC;
 constexpr uint32_t KAMERA_NAJNIZEJ = 8;
 constexpr uint32_t KAMERA_NAJWYZEJ = 18;
 

@@ -1,6 +1,8 @@
 // The window, its callbacks and main loop, redraw, swap and the exit, on GLUT and the C library.
 #include "platform/okno.h"
 
+#include "platform/glut_tempo.h"
+
 #include <GL/freeglut.h>
 
 #include <csignal>
@@ -21,6 +23,36 @@ void PierwszaKlatka()
     Zarejestrowane.rysuj();
     glutDisplayFunc(Zarejestrowane.rysuj);
     Zarejestrowane.poPierwszejKlatce();
+}
+
+void Krok()
+{
+    KrokWTempie(Zarejestrowane.krok);
+}
+
+// F11 is the window's own key: it reaches neither the game nor a demo.
+void KlawiszSpecjalny(int key, int x, int y)
+{
+    if (key == GLUT_KEY_F11) {
+        glutFullScreenToggle();
+        return;
+    }
+    if (Zarejestrowane.specjalny)
+        Zarejestrowane.specjalny(key, x, y);
+}
+
+// The cursor hides over a full-screen game only; F11 tells once the switch is done.
+void Rozmiar(int w, int h)
+{
+    glutSetCursor(glutGet(GLUT_FULL_SCREEN) ? GLUT_CURSOR_NONE : GLUT_CURSOR_INHERIT);
+    if (Zarejestrowane.rozmiar)
+        Zarejestrowane.rozmiar(w, h);
+}
+
+void StatusOkna(int status)
+{
+    if ((status == GLUT_HIDDEN || status == GLUT_FULLY_COVERED) && Zarejestrowane.ukryte)
+        Zarejestrowane.ukryte();
 }
 
 void ZapamietajSygnal(int numer)
@@ -46,11 +78,10 @@ void OtworzOkno(int& argc, char** argv, bool pelnyEkran)
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("Zorbit3D");
-    if (pelnyEkran) {
+    if (pelnyEkran)
         glutFullScreen();
-        glutSetCursor(GLUT_CURSOR_NONE);
-    }
     ZakonczenieZawszePrzezExit();
+    UstalTempo();
 }
 
 void ZarejestrujWywolania(const Wywolania& w)
@@ -60,12 +91,11 @@ void ZarejestrujWywolania(const Wywolania& w)
         glutDisplayFunc(w.poPierwszejKlatce ? PierwszaKlatka : w.rysuj);
     if (w.klawisz)
         glutKeyboardFunc(w.klawisz);
-    if (w.specjalny)
-        glutSpecialFunc(w.specjalny);
+    glutSpecialFunc(KlawiszSpecjalny);
     if (w.krok)
-        glutIdleFunc(w.krok);
-    if (w.rozmiar)
-        glutReshapeFunc(w.rozmiar);
+        glutIdleFunc(Krok);
+    glutReshapeFunc(Rozmiar);
+    glutWindowStatusFunc(StatusOkna);
 }
 
 void PetlaGlowna()

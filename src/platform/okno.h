@@ -10,11 +10,18 @@ struct Wywolania {
     void (*krok)() = nullptr;                            // idle: one game step
     void (*rozmiar)(int, int) = nullptr;                 // reshape
     void (*poPierwszejKlatce)() = nullptr;               // once the first frame is up (the sound opens there)
+    void (*ukryte)() = nullptr;                          // the window was hidden: iconified, unmapped or covered
 };
+
+// The frame pace: at most one frame per display refresh unless the player asks for another limit.
+constexpr int LIMIT_EKRANU = -1;   // the display's rate: swap control where the driver offers it, else X's rate or 60
+// Start-up, before OtworzOkno: LIMIT_EKRANU, 0 for no limit at all, or at most naSekunde frames a second.
+void UstawLimitKlatek(int naSekunde);
 
 // Start-up: the 640x480 window at 0,0, or full screen without a cursor; the toolkit's own X
 // options left in argv (-display, -geometry, ...) apply. From then on every way out goes
 // through std::exit (see ZakonczenieZawszePrzezExit). The window's GL context is current.
+// F11 switches between full screen and the window at any moment; the game never sees the key.
 void OtworzOkno(int& argc, char** argv, bool pelnyEkran);
 void ZarejestrujWywolania(const Wywolania& w);   // start-up, once the window is open
 void PetlaGlowna();                              // start-up, last: returns when the window is closed

@@ -9,6 +9,7 @@
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "render/ekran.h"
+#include "state/stan.h"
 #include "shell/dialog.h"
 #include "shell/katalog_danych.h"
 #include "shell/opcje.h"
@@ -42,17 +43,29 @@ void OtworzOknoGry()
     PrzygotujGrafike();
 }
 
+void (*Klawisz)(unsigned char, int, int) = Klawisze;   // the game's, or the recording one
+
+// A window hidden in play pauses the game as Esc does, through the key callback, so that a
+// demo being recorded keeps it as the key it is.
+void PauzaPoUkryciu()
+{
+    if (Stan == Gra)
+        Klawisz(KLAWISZ_ESC, 0, 0);
+}
+
 // The game's window and callbacks, the recording ones when a demo is being written.
 void OknoIWywolania()
 {
     OtworzOknoGry();
+    Klawisz = Okno.nagrywaj ? NagrywajKlawisze : Klawisze;
     Wywolania w;
     w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Wyswietlaj;
-    w.klawisz = Okno.nagrywaj ? NagrywajKlawisze : Klawisze;
+    w.klawisz = Klawisz;
     w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
     w.krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
     w.rozmiar = ZmianaRozmiaru;
     w.poPierwszejKlatce = UruchomDzwiek;
+    w.ukryte = PauzaPoUkryciu;
     ZarejestrujWywolania(w);
 }
 
@@ -92,6 +105,7 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
         return OdtworzBezOkna();
     }
     Okno = {&argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, false};
+    UstawLimitKlatek(0);   // the demo's own pace: a frame where the demo has one
     OtworzOknoGry();
     Wywolania w;
     w.rysuj = BezRysowania;
