@@ -85,7 +85,8 @@ std::string CzytajLinie(std::string_view linia, Ustawienia& u)
 {
     if (!linia.empty() && linia.back() == '\r')
         linia.remove_suffix(1);
-    if (std::any_of(linia.begin(), linia.end(), [](char c) { return c != '\t' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f); }))
+    const auto sterujacy = [](char c) { return c != '\t' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f); };
+    if (std::any_of(linia.begin(), linia.end(), sterujacy))
         return "control characters";
     linia = Przytnij(linia);
     if (linia.empty() || linia[0] == '#')

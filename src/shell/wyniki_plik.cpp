@@ -40,7 +40,10 @@ bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, st
     if (wolno)
         odlozona = OdlozUszkodzony(plik, dlaczego);
     if (odlozona.empty()) {
-        bledy << "zorbit3d: " << blad << (wolno ? "; it could not be set aside (" + dlaczego + "); the score was not kept" : std::string()) << "\n";
+        bledy << "zorbit3d: " << blad;
+        if (wolno)
+            bledy << "; it could not be set aside (" << dlaczego << "); the score was not kept";
+        bledy << "\n";
         return false;
     }
     bledy << "zorbit3d: " << blad << "; set aside as " << odlozona << ", a new table begins\n";

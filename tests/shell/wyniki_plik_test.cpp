@@ -30,7 +30,8 @@ bool JednaLinia(const std::string& s)
 
 TEST(WynikiPlik, ZestawNazwanySumamiPlikowPoziomow)
 {
-    const std::vector<PlikPoziomu> zestaw = {{"intro.map", false, 0}, {"1.map", true, 0xabcd}, {"2.map", true, 0xcbf43926}};
+    const std::vector<PlikPoziomu> zestaw = {
+        {"intro.map", false, 0}, {"1.map", true, 0xabcd}, {"2.map", true, 0xcbf43926}};
     // Fixed: a change here would orphan every player's tables.
     EXPECT_EQ(IdZestawu(zestaw), "4ab63a22");
     std::vector<std::vector<PlikPoziomu>> inne(4, zestaw);
@@ -106,8 +107,9 @@ TEST(WynikiPlik, ZlaTabelaOdlozonaINowaZaczeta)
         const PoWpisie po = Wpisz(plik, W(5), bledy);
         EXPECT_EQ(po.Wiersz, 0) << p.nazwa;
         EXPECT_EQ(po.Tabela, std::vector<Wynik>{W(5)}) << p.nazwa;
-        EXPECT_NE(bledy.str().find(std::string("wyniki.txt: ") + p.blad + "; set aside as " + plik + ".uszkodzony-2, a new table begins"),
-                  std::string::npos) << p.nazwa << ": " << bledy.str();
+        const std::string linia =
+            std::string("wyniki.txt: ") + p.blad + "; set aside as " + plik + ".uszkodzony-2, a new table begins";
+        EXPECT_NE(bledy.str().find(linia), std::string::npos) << p.nazwa << ": " << bledy.str();
         EXPECT_TRUE(JednaLinia(bledy.str())) << bledy.str();
         EXPECT_EQ(KatalogTymczasowy::Czytaj(plik + ".uszkodzony-1"), "earlier") << p.nazwa;
         if (p.tresc != "/") {
@@ -171,7 +173,8 @@ int Graj(const std::string& plik, uint32_t pierwszy, uint32_t ile)
         if (po.Wiersz < 0 || !bledy.str().empty())
             return 1;
         for (const uint32_t p : moje) {
-            const bool jest = std::any_of(po.Tabela.begin(), po.Tabela.end(), [&](const Wynik& w) { return w.Punkty == p; });
+            const auto ten = [&](const Wynik& w) { return w.Punkty == p; };
+            const bool jest = std::any_of(po.Tabela.begin(), po.Tabela.end(), ten);
             if (!jest && (po.Tabela.size() < ILE_WYNIKOW || po.Tabela.back().Punkty < p))
                 return 2;
         }

@@ -56,7 +56,8 @@ TEST(Wyniki, PlikCzytaSieTakSamoZeSpacjamiITabulatoramiWNazwie)
                                   {300, 1, "1999-12-01", "a\tb\t"},
                                   {300, 4294967295u, "2026-12-13", "Zo\xc3\xab"}};
     const std::string tekst = TekstWynikow(t);
-    EXPECT_EQ(tekst.substr(0, tekst.find('\n', 18) + 1), "zorbit3d-scores 1\n4294967295\t20\t2026-01-31\tjan kowalski\n");
+    EXPECT_EQ(tekst.substr(0, tekst.find('\n', 18) + 1),
+              "zorbit3d-scores 1\n4294967295\t20\t2026-01-31\tjan kowalski\n");
     std::vector<Wynik> przeczytana;
     std::string blad;
     ASSERT_TRUE(CzytajWyniki(tekst, przeczytana, blad)) << blad;
