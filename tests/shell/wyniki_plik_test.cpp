@@ -160,9 +160,9 @@ TEST(WynikiPlik, NiezapisywalnyFolderKosztujeWpis)
     EXPECT_TRUE(JednaLinia(bledy2.str())) << bledy2.str();
 }
 
-// One of two games entering at once: ascending scores, odd or even, so that every entry is the
-// best so far when it is made. After each entry, an earlier entry of this process may be missing
-// only when ten better ones pushed it out; anything else is an update lost to the other process.
+// One of two games entering at once, ascending scores, odd or even. After each entry, an entry
+// of this process may be missing only when ten better ones pushed it out (or kept it out);
+// anything else is an update lost to the other process.
 int Graj(const std::string& plik, uint32_t pierwszy, uint32_t ile)
 {
     std::ostringstream bledy;
@@ -170,7 +170,7 @@ int Graj(const std::string& plik, uint32_t pierwszy, uint32_t ile)
     for (uint32_t i = 0; i < ile; ++i) {
         moje.push_back(pierwszy + 2 * i);
         const PoWpisie po = Wpisz(plik, W(moje.back()), bledy);
-        if (po.Wiersz < 0 || !bledy.str().empty())
+        if (!bledy.str().empty())
             return 1;
         for (const uint32_t p : moje) {
             const auto ten = [&](const Wynik& w) { return w.Punkty == p; };
