@@ -13,8 +13,6 @@ namespace {
 
 constexpr unsigned char ENTER = KLAWISZ_ENTER;
 constexpr unsigned char ESC = KLAWISZ_ESC;
-constexpr uint32_t KAMERA_NAJNIZEJ = 8;
-constexpr uint32_t KAMERA_NAJWYZEJ = 18;
 
 bool WMenu()
 {

@@ -1,6 +1,9 @@
 // The command line: our long options, their checks and the usage text.
 #include "shell/opcje.h"
 
+#include "shell/ustawienia.h"
+
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -21,6 +24,24 @@ bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char**
     }
     if (cel.empty())
         blad = std::string("option ") + nazwa + " needs a file name";
+    return true;
+}
+
+// --fps-limit N (or =N): a whole number of frames a second, 0 for none.
+bool Limit(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
+{
+    std::string wartosc;
+    if (!Wartosc(arg, "--fps-limit", i, argc, argv, wartosc, o.Blad))
+        return false;
+    o.Blad.clear();
+    uint32_t n = 0;
+    const char* koniec = wartosc.data() + wartosc.size();
+    const auto [p, ec] = std::from_chars(wartosc.data(), koniec, n);
+    if (wartosc.empty() || ec != std::errc() || p != koniec || n > NAJWIEKSZY_LIMIT_KLATEK)
+        o.Blad = "option --fps-limit needs a number of frames a second from 0 (no limit) to "
+            + std::to_string(NAJWIEKSZY_LIMIT_KLATEK);
+    else
+        o.LimitKlatek = n;
     return true;
 }
 
@@ -59,7 +80,7 @@ Opcje CzytajOpcje(int& argc, char** argv)
         else if (arg == "--dump")
             o.Zrzut = true;
         else if (!Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
-                 && !Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad))
+                 && !Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad) && !Limit(arg, i, argc, argv, o))
             o.Blad = "unknown option " + arg;
     }
     argv[zostaje] = nullptr;
@@ -90,11 +111,18 @@ void DrukujUzycie(std::ostream& wy)
           "  --record FILE    write a demo of this game to FILE\n"
           "  --replay FILE    play the demo in FILE back\n"
           "  --dump           with --replay: no window; print the game's state once a game second\n"
+          "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
+          "                   per display refresh, or the limit in the settings file\n"
           "  --help           show this help and exit\n"
           "  --version        show the version and exit\n"
           "\n"
           "Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
-          "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on.\n";
+          "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
+          "screen and the window while playing.\n"
+          "\n"
+          "Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
+          "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"
+          "text file that can be edited.\n";
 }
 
 void DrukujWersje(std::ostream& wy)

@@ -1,6 +1,8 @@
 // The command line: our own long options, taken out of argv before GLUT sees the rest.
 #pragma once
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 enum class TrybOkna { Zapytaj, Okno, PelnyEkran };
@@ -12,6 +14,7 @@ struct Opcje {
     std::string Nagraj;                 // --record FILE: the demo to write
     std::string Odtworz;                // --replay FILE: the demo to play back
     bool Zrzut = false;                 // --dump (with --replay): no window, the state once a game second
+    std::optional<uint32_t> LimitKlatek;  // --fps-limit N: at most N frames a second, 0 for no limit
     std::string Blad;                   // set when the line cannot be used: what is wrong, in one line
 };
 

@@ -13,6 +13,7 @@
 #include "shell/dialog.h"
 #include "shell/katalog_danych.h"
 #include "shell/opcje.h"
+#include "shell/ustawienia.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -81,6 +82,10 @@ int Zagraj(const Opcje& opcje, int& argc, char** argv)
         }
     }
     Okno.pelnyEkran = PelnyEkran(opcje.Tryb);
+    const Ustawienia u = UzyjUstawien(true);
+    UstawLimitKlatek(opcje.LimitKlatek ? static_cast<int>(*opcje.LimitKlatek)
+                     : u.LimitKlatek   ? static_cast<int>(*u.LimitKlatek)
+                                       : LIMIT_EKRANU);
     Rozruch(ziarno, OknoIWywolania);
     if (Okno.nagrywaj)
         ZapiszPoczatek(ziarno);
@@ -105,6 +110,7 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
         return OdtworzBezOkna();
     }
     Okno = {&argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, false};
+    UzyjUstawien(false);   // the player's sound and view; the demo's keys never reach the file
     UstawLimitKlatek(0);   // the demo's own pace: a frame where the demo has one
     OtworzOknoGry();
     Wywolania w;

@@ -6,6 +6,8 @@
 constexpr int MAX = 25;                 // side of the board, in cells
 constexpr uint32_t MAX_DUCHOW = 30;     // capacity of the ghost array
 constexpr uint32_t ILE_TEKSTUR = 11;    // texture slots loaded at start-up
+constexpr uint32_t KAMERA_NAJNIZEJ = 8;     // KamY's range: Page Down stops here
+constexpr uint32_t KAMERA_NAJWYZEJ = 18;    // and Page Up here
 constexpr uint32_t KAMERA_NA_STARCIE = 9;   // KamY when the program starts
 
 // Values are fixed: level banner, end screen and the tests rely on them.

@@ -93,7 +93,10 @@ class Gra:
             os.symlink(os.path.abspath(self.dane or os.path.join(ZRODLO, "data")), os.path.join(self.katalog, "data"))
         self.x = Xvfb(self.ekran)
         self.env = dict(os.environ)
-        self.env.update({"DISPLAY": self.x.display, "SDL_AUDIODRIVER": "dummy"})
+        # The player's own folders are the test's: settings and scores never leak between runs.
+        self.env.update({"DISPLAY": self.x.display, "SDL_AUDIODRIVER": "dummy",
+                         "XDG_CONFIG_HOME": os.path.join(self.katalog, "konfiguracja"),
+                         "XDG_DATA_HOME": os.path.join(self.katalog, "dane_gracza")})
         self.env.update(self.env_dodatkowe)
         self.wyjscie_plik = open(os.path.join(self.katalog, "stdout.txt"), "w+b")
         self.bledy_plik = open(os.path.join(self.katalog, "stderr.txt"), "w+b")

@@ -1,0 +1,47 @@
+// The settings a player keeps between runs: the file's text both ways, loading and saving the
+// file, and the game's switches they stand for.
+#pragma once
+#include "state/stan.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+constexpr uint32_t NAJWIEKSZY_LIMIT_KLATEK = 1000;
+
+// Without a file, exactly the game's start values.
+struct Ustawienia {
+    bool Dzwiek = true;                     // SoundOn
+    uint32_t Kamera = KAMERA_NA_STARCIE;    // KamY, KAMERA_NAJNIZEJ..KAMERA_NAJWYZEJ
+    bool Klatki = false;                    // Klatki: the frame-rate line
+    std::optional<uint32_t> LimitKlatek;    // frames a second at most, 0 for none; unset: the display's rate
+    std::vector<std::pair<std::string, std::string>> Inne;   // keys this game does not know, kept as found
+};
+
+// The file: "key = value" lines, blank lines and # comments. Reads tekst over u: a line that
+// cannot be read, or a value out of range, leaves that setting as it was and gives one problem
+// ("line 3: camera-height must be 8..18").
+std::vector<std::string> CzytajUstawienia(std::string_view tekst, Ustawienia& u);
+// The whole file, a comment block at its top saying how to edit it.
+std::string TekstUstawien(const Ustawienia& u);
+
+// $XDG_CONFIG_HOME/zorbit3d/ustawienia; empty when there is no home folder for it.
+std::string PlikUstawien();
+// Start-up: the file's settings, the start values for whatever cannot be read. A missing file is
+// silent; an unreadable, damaged or partly valid one gives one line on bledy.
+Ustawienia WczytajUstawienia(const std::string& plik, std::ostream& bledy);
+// Writes the file atomically; false, with one line on bledy, when it cannot.
+bool ZapiszUstawienia(const std::string& plik, const Ustawienia& u, std::ostream& bledy);
+
+// Start-up: the file's settings into the switches; with zapisujPrzyWyjsciu, they go back into the
+// file at exit when play has changed one (a replay never writes them). Returns what was read.
+Ustawienia UzyjUstawien(bool zapisujPrzyWyjsciu);
+
+// The only two that touch the game's switches: u into SoundOn, KamY and Klatki, and back (the
+// frame limit and the unknown keys in u stay as they are).
+void PrzyjmijUstawienia(const Ustawienia& u);
+void ZbierzUstawienia(Ustawienia& u);

@@ -1,0 +1,159 @@
+// The best scores' file of a set of levels: its name, the player's name and date, and entering a
+// game under the lock.
+#include "shell/wyniki_plik.h"
+
+#include "platform/pliki_gracza.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <ostream>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// A scores table is a few hundred bytes; anything much larger is not one.
+constexpr std::size_t NAJWIEKSZA_TABELA = 64 * 1024;
+
+// Reads plik into tabela. A table that cannot be used is set aside when wolno (the lock is held)
+// and the table begins empty. False when it could not be set aside: tabela is then empty and
+// nothing may be written over the file.
+bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, std::ostream& bledy)
+{
+    std::string tresc, blad;
+    switch (CzytajPlikGracza(plik, NAJWIEKSZA_TABELA, tresc, blad)) {
+    case Odczyt::Brak:
+        tabela.clear();
+        return true;
+    case Odczyt::Jest:
+        if (CzytajWyniki(tresc, tabela, blad))
+            return true;
+        blad = plik + ": damaged table (" + blad + ")";
+        break;
+    case Odczyt::Blad:
+        break;
+    }
+    tabela.clear();
+    std::string odlozona, dlaczego;
+    if (wolno)
+        odlozona = OdlozUszkodzony(plik, dlaczego);
+    if (odlozona.empty()) {
+        bledy << "zorbit3d: " << blad;
+        if (wolno)
+            bledy << "; it could not be set aside (" << dlaczego << "); the score was not kept";
+        bledy << "\n";
+        return false;
+    }
+    bledy << "zorbit3d: " << blad << "; set aside as " << odlozona << ", a new table begins\n";
+    return true;
+}
+
+bool Niepusty(const char* s)
+{
+    return s != nullptr && s[0] != '\0';
+}
+
+const char* ZrodloLoginu(char (&bufor)[LOGIN_NAME_MAX + 1])
+{
+    if (getlogin_r(bufor, sizeof bufor) == 0 && Niepusty(bufor))
+        return bufor;
+    const passwd* pw = getpwuid(geteuid());
+    if (pw != nullptr && Niepusty(pw->pw_name))
+        return pw->pw_name;
+    const char* user = std::getenv("USER");
+    return Niepusty(user) ? user : "?";
+}
+
+} // namespace
+
+std::string IdZestawu(const std::vector<PlikPoziomu>& poziomy)
+{
+    std::string opis;
+    for (const PlikPoziomu& p : poziomy) {
+        char suma[16];
+        std::snprintf(suma, sizeof suma, "%08x", static_cast<unsigned>(p.Suma));
+        opis += p.Nazwa + "=" + (p.Jest ? suma : "-") + "\n";
+    }
+    char id[16];
+    std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(Crc32(opis.data(), opis.size())));
+    return id;
+}
+
+std::string PlikWynikow(const std::vector<PlikPoziomu>& poziomy)
+{
+    const std::string katalog = KatalogWynikow();
+    return katalog.empty() ? "" : katalog + "/wyniki-" + IdZestawu(poziomy) + ".txt";
+}
+
+std::string LoginGracza()
+{
+    char bufor[LOGIN_NAME_MAX + 1] = {};
+    std::string login = ZrodloLoginu(bufor);
+    for (char& c : login)
+        if (c == '\t' || !ZnakGracza(c))
+            c = '?';
+    if (login.size() > NAJDLUZSZY_GRACZ) {
+        std::size_t dlugosc = NAJDLUZSZY_GRACZ;
+        while (dlugosc > 0 && (static_cast<unsigned char>(login[dlugosc]) & 0xc0) == 0x80)
+            --dlugosc;   // not inside a UTF-8 character
+        login.resize(dlugosc);
+    }
+    return login;
+}
+
+std::string DzisiejszaData()
+{
+    const std::time_t teraz = std::time(nullptr);
+    std::tm czas{};
+    char data[32];
+    // Only a date the table can read back goes into it.
+    if (localtime_r(&teraz, &czas) == nullptr || czas.tm_year < -1900 || czas.tm_year > 9999 - 1900)
+        return "1970-01-01";
+    std::strftime(data, sizeof data, "%Y-%m-%d", &czas);
+    return data;
+}
+
+Wynik NowyWynik(uint32_t punkty, uint32_t plansza)
+{
+    return {punkty, plansza, DzisiejszaData(), LoginGracza()};
+}
+
+PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)
+{
+    PoWpisie po;
+    if (plik.empty()) {
+        bledy << "zorbit3d: no home folder for the best scores; the score was not kept\n";
+        return po;
+    }
+    const BlokadaPliku blokada(plik);
+    if (!blokada.Blad().empty()) {
+        bledy << "zorbit3d: " << blokada.Blad() << "; the score was not kept\n";
+        std::ostream nic(nullptr);   // that one line is enough: the table is only shown
+        Wczytaj(plik, false, po.Tabela, nic);
+        return po;
+    }
+    if (!Wczytaj(plik, true, po.Tabela, bledy))
+        return po;
+    std::vector<Wynik> nowa = po.Tabela;
+    const int wiersz = WstawWynik(nowa, w);
+    if (wiersz < 0)
+        return po;
+    const std::string blad = ZapiszAtomowo(plik, TekstWynikow(nowa));
+    if (!blad.empty()) {
+        bledy << "zorbit3d: " << blad << "; the score was not kept\n";
+        return po;
+    }
+    po.Tabela = nowa;
+    po.Wiersz = wiersz;
+    return po;
+}
+
+std::vector<Wynik> CzytajTabele(const std::string& plik, std::ostream& bledy)
+{
+    std::vector<Wynik> tabela;
+    if (!plik.empty())
+        Wczytaj(plik, false, tabela, bledy);
+    return tabela;
+}

@@ -1,0 +1,141 @@
+// The best-scores table: insertion in order, the file's text both ways, the terminal listing.
+#include "state/wyniki.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+std::vector<Wynik> NajlepszeWyniki;
+int WierszGry = -1;
+
+namespace {
+
+constexpr std::string_view NAGLOWEK = "zorbit3d-scores 1";
+
+// The whole field as a decimal number.
+bool Liczba(std::string_view pole, uint32_t& wartosc)
+{
+    const char* koniec = pole.data() + pole.size();
+    const auto [gdzie, blad] = std::from_chars(pole.data(), koniec, wartosc);
+    return !pole.empty() && blad == std::errc() && gdzie == koniec;
+}
+
+bool Cyfry(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Data(std::string_view d)
+{
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-' || !Cyfry(d.substr(0, 4)) || !Cyfry(d.substr(5, 2))
+        || !Cyfry(d.substr(8, 2)))
+        return false;
+    const int miesiac = (d[5] - '0') * 10 + (d[6] - '0');
+    const int dzien = (d[8] - '0') * 10 + (d[9] - '0');
+    return miesiac >= 1 && miesiac <= 12 && dzien >= 1 && dzien <= 31;
+}
+
+bool Gracz(std::string_view g)
+{
+    return !g.empty() && g.size() <= NAJDLUZSZY_GRACZ && std::all_of(g.begin(), g.end(), ZnakGracza);
+}
+
+// The next field up to a tab; the name, last, takes the rest of the line, tabs and all.
+std::string_view Pole(std::string_view& linia)
+{
+    const std::size_t tab = linia.find('\t');
+    const std::string_view pole = linia.substr(0, tab);
+    linia = tab == std::string_view::npos ? std::string_view() : linia.substr(tab + 1);
+    return pole;
+}
+
+const char* CzytajWpis(std::string_view linia, Wynik& w)
+{
+    if (!Liczba(Pole(linia), w.Punkty) || w.Punkty == 0)
+        return "bad score";
+    if (!Liczba(Pole(linia), w.Plansza))
+        return "bad level";
+    w.Data = Pole(linia);
+    if (!Data(w.Data))
+        return "bad date";
+    w.Gracz = linia;
+    return Gracz(w.Gracz) ? nullptr : "bad player name";
+}
+
+} // namespace
+
+bool ZnakGracza(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x20 && b != 0x7f) || c == '\t';
+}
+
+int WstawWynik(std::vector<Wynik>& tabela, const Wynik& w)
+{
+    if (w.Punkty == 0)
+        return -1;
+    const auto miejsce = std::upper_bound(tabela.begin(), tabela.end(), w,
+                                          [](const Wynik& a, const Wynik& b) { return a.Punkty > b.Punkty; });
+    const auto wiersz = static_cast<std::size_t>(miejsce - tabela.begin());
+    if (wiersz >= ILE_WYNIKOW)
+        return -1;
+    tabela.insert(miejsce, w);
+    if (tabela.size() > ILE_WYNIKOW)
+        tabela.resize(ILE_WYNIKOW);
+    return static_cast<int>(wiersz);
+}
+
+std::string TekstWynikow(const std::vector<Wynik>& tabela)
+{
+    std::string tekst = std::string(NAGLOWEK) + "\n";
+    for (const Wynik& w : tabela)
+        tekst += std::to_string(w.Punkty) + "\t" + std::to_string(w.Plansza) + "\t" + w.Data + "\t" + w.Gracz + "\n";
+    return tekst;
+}
+
+bool CzytajWyniki(std::string_view tekst, std::vector<Wynik>& tabela, std::string& blad)
+{
+    tabela.clear();
+    if (tekst.empty()) {
+        blad = "empty file";
+        return false;
+    }
+    for (int numer = 1; !tekst.empty(); ++numer) {
+        const std::size_t koniec = tekst.find('\n');
+        const std::string_view linia = tekst.substr(0, koniec);
+        const char* zle = nullptr;
+        Wynik w;
+        // Every line ends in a line feed: a file cut short shows in its last line.
+        if (koniec == std::string_view::npos)
+            zle = "line cut short";
+        else if (numer == 1)
+            zle = linia == NAGLOWEK ? nullptr : "not a scores file";
+        else if (tabela.size() == ILE_WYNIKOW)
+            zle = "more than ten entries";
+        else if ((zle = CzytajWpis(linia, w)) == nullptr && !tabela.empty() && tabela.back().Punkty < w.Punkty)
+            zle = "entries out of order";
+        if (zle != nullptr) {
+            blad = "line " + std::to_string(numer) + ": " + zle;
+            tabela.clear();
+            return false;
+        }
+        if (numer > 1)
+            tabela.push_back(w);
+        tekst.remove_prefix(koniec + 1);
+    }
+    return true;
+}
+
+std::string ListaWynikow(const std::vector<Wynik>& tabela)
+{
+    char linia[64];
+    std::snprintf(linia, sizeof linia, "%2s  %7s  %5s  %-10s  %s\n", "#", "score", "level", "date", "player");
+    std::string lista = linia;
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        const Wynik& w = tabela[i];
+        std::snprintf(linia, sizeof linia, "%2zu  %7u  %5u  %-10s  ", i + 1, static_cast<unsigned>(w.Punkty),
+                      static_cast<unsigned>(w.Plansza), w.Data.c_str());
+        lista += linia + w.Gracz + "\n";
+    }
+    return lista;
+}
