@@ -48,20 +48,20 @@ class Projekt:
 
 # Each level a step up: longer corridors, fewer loops, ghosts nearer the start, fewer bonuses.
 POZIOMY = {
-    11: Projekt(1101, 'lustro', 0.35, 0.90, 12, ('koniec', 'skrzyzowanie', 'gromada'),
+    11: Projekt(1101, 'lustro', 0.35, 0.90, 16, ('koniec', 'skrzyzowanie', 'gromada'),
                 obwodka=True, pokoj=(10, 10, 14, 14), w_pokoju=4),
-    12: Projekt(1202, 'obrot', 0.40, 0.85, 11, ('koniec', 'skrzyzowanie', 'gromada')),
-    13: Projekt(1303, 'cztery', 0.45, 0.80, 11, ('koniec',),
+    12: Projekt(1202, 'obrot', 0.40, 0.85, 15, ('koniec', 'skrzyzowanie', 'gromada')),
+    13: Projekt(1303, 'cztery', 0.45, 0.80, 14, ('koniec',),
                 pokoj=(11, 9, 13, 15), w_pokoju=6),
-    14: Projekt(1404, 'przekatna', 0.50, 0.75, 10, ('koniec', 'skrzyzowanie', 'gromada')),
-    15: Projekt(1505, 'lustro', 0.55, 0.70, 9, ('koniec', 'skrzyzowanie'),
+    14: Projekt(1404, 'przekatna', 0.50, 0.75, 14, ('koniec', 'skrzyzowanie', 'gromada')),
+    15: Projekt(1505, 'lustro', 0.55, 0.70, 13, ('koniec', 'skrzyzowanie'),
                 pokoj=(9, 9, 15, 15), w_pokoju=8),
-    16: Projekt(1606, 'cztery', 0.60, 0.65, 8, ('skrzyzowanie',), obwodka=True),
-    17: Projekt(1707, 'obrot', 0.65, 0.60, 8, ('koniec', 'gromada'),
+    16: Projekt(1606, 'cztery', 0.60, 0.65, 12, ('skrzyzowanie',), obwodka=True),
+    17: Projekt(1707, 'obrot', 0.65, 0.60, 12, ('koniec', 'gromada'),
                 pokoj=(10, 11, 14, 13), w_pokoju=4),
-    18: Projekt(1808, 'przekatna', 0.70, 0.55, 7, ('koniec', 'skrzyzowanie'), obwodka=True),
-    19: Projekt(1909, 'lustro', 0.75, 0.50, 6, ('koniec', 'skrzyzowanie')),
-    20: Projekt(2010, 'cztery', 0.80, 0.45, 5, ('gromada',),
+    18: Projekt(1808, 'przekatna', 0.70, 0.55, 11, ('koniec', 'skrzyzowanie'), obwodka=True),
+    19: Projekt(1909, 'lustro', 0.75, 0.50, 10, ('koniec', 'skrzyzowanie')),
+    20: Projekt(2010, 'cztery', 0.80, 0.45, 9, ('gromada',),
                 pokoj=(10, 10, 14, 14), w_pokoju=10),
 }
 
