@@ -35,7 +35,7 @@ SYMETRIE = {
 @dataclass
 class Projekt:
     """What makes one level: its layout and how hard it plays."""
-    seed: int
+    ziarno: int         # the seed of the level's random draws
     symetria: str
     prostota: float     # 0..1: how long the corridors run before they branch or bend
     splot: float        # 0..1: share of dead ends opened into loops
@@ -46,14 +46,15 @@ class Projekt:
     w_pokoju: int = 0       # ghosts that start in the room
 
 
-# Each level a step up: longer corridors, fewer loops, ghosts nearer the start, fewer bonuses.
+# Each level a step up: longer corridors, fewer loops, ghosts nearer the start, no more
+# bonuses than the level before.
 POZIOMY = {
     11: Projekt(1101, 'lustro', 0.35, 0.90, 16, ('koniec', 'skrzyzowanie', 'gromada'),
                 obwodka=True, pokoj=(10, 10, 14, 14), w_pokoju=4),
     12: Projekt(1202, 'obrot', 0.40, 0.85, 15, ('koniec', 'skrzyzowanie', 'gromada')),
     13: Projekt(1303, 'cztery', 0.45, 0.80, 14, ('koniec',),
                 pokoj=(11, 9, 13, 15), w_pokoju=6),
-    14: Projekt(1404, 'przekatna', 0.50, 0.75, 14, ('koniec', 'skrzyzowanie', 'gromada')),
+    14: Projekt(1404, 'przekatna', 0.50, 0.75, 14, ('koniec', 'skrzyzowanie')),
     15: Projekt(1505, 'lustro', 0.55, 0.70, 13, ('koniec', 'skrzyzowanie'),
                 pokoj=(9, 9, 15, 15), w_pokoju=8),
     16: Projekt(1606, 'cztery', 0.60, 0.65, 12, ('skrzyzowanie',), obwodka=True),
@@ -220,8 +221,8 @@ def rozstaw_duchy(plansza, rng, projekt, zajete):
         od_gracza[o] >= projekt.odstep and o not in zajete for o in plansza.orbita(k))]
     duchy = []
     if projekt.pokoj:
-        r0, c0, r1, c1 = projekt.pokoj
-        w_pokoju = [k for k in wolne if r0 <= k[0] <= r1 and c0 <= k[1] <= c1]
+        pokoj = set(obszar(*projekt.pokoj))
+        w_pokoju = [k for k in wolne if k in pokoj]
         rng.shuffle(w_pokoju)
         w_pokoju.sort(key=lambda k: -len(plansza.orbita(k)))
         for k in w_pokoju:
@@ -286,7 +287,7 @@ def labirynt(projekt, rng, pokoj):
 
 def zrob(projekt):
     """The text of one level."""
-    rng = random.Random(projekt.seed)
+    rng = random.Random(projekt.ziarno)
     pokoj = set(obszar(*projekt.pokoj)) if projekt.pokoj else set()
     plansza = labirynt(projekt, rng, pokoj)
     # The dead end's bonus is placed before the ghosts, who would take it as a far cell.
