@@ -10,6 +10,7 @@ import unittest
 ZRODLO = os.environ.get('ZORBIT_ZRODLO',
                         os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 NARZEDZIE = os.path.join(ZRODLO, 'tools', 'poziomy', 'poziomy.py')
+GENERATOR = os.path.join(ZRODLO, 'tools', 'poziomy', 'generuj.py')
 sys.path.insert(0, os.path.dirname(NARZEDZIE))
 import poziomy  # noqa: E402
 
@@ -157,6 +158,29 @@ class Dostarczone(unittest.TestCase):
                 jedzenie = set(poziomy.komorki(s, '.'))
                 for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                     self.assertFalse(jedzenie <= set(promien(s, pr, pc, dr, dc)))
+
+    def test_zaden_duch_nie_startuje_blisko_gracza(self):
+        # A fair start: the nearest ghost start is at least 5 steps of walking away.
+        for n in (n for n in self.zrodla if n != 'intro'):
+            with self.subTest(n):
+                s = self.wiersze(n)
+                (p,) = poziomy.komorki(s, 'P')
+                kroki = poziomy.osiagalne(s, p)
+                najblizszy = min((kroki[g] for g in poziomy.komorki(s, 'G') if g in kroki),
+                                 default=None)
+                self.assertTrue(najblizszy is None or najblizszy >= 5, najblizszy)
+
+    def test_generator_odtwarza_poziomy_z_repozytorium(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            wynik = subprocess.run([sys.executable, GENERATOR, '--wyjscie', tmp],
+                                   capture_output=True, text=True, check=False)
+            self.assertEqual((wynik.returncode, wynik.stderr), (0, ''))
+            zrobione = sorted(os.listdir(tmp))
+            self.assertTrue(zrobione)
+            for nazwa in zrobione:
+                with self.subTest(nazwa), open(os.path.join(tmp, nazwa)) as nowy, \
+                        open(os.path.join(ZRODLO, 'poziomy', nazwa)) as stary:
+                    self.assertEqual(nowy.read(), stary.read())
 
 
 if __name__ == '__main__':

@@ -82,17 +82,18 @@ def bledy_startow(siatka):
 
 
 def osiagalne(siatka, start):
-    """Cells the player can walk to from start: every code but a wall lets it pass."""
-    widziane = {start}
+    """Cells the player can walk to from start, each with its number of steps from there:
+    every code but a wall lets it pass."""
+    kroki = {start: 0}
     kolejka = deque([start])
     while kolejka:
         r, c = kolejka.popleft()
         for nr, nc in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
-            if (0 <= nr < BOK and 0 <= nc < BOK and (nr, nc) not in widziane
+            if (0 <= nr < BOK and 0 <= nc < BOK and (nr, nc) not in kroki
                     and siatka[nr][nc] != '#'):
-                widziane.add((nr, nc))
+                kroki[(nr, nc)] = kroki[(r, c)] + 1
                 kolejka.append((nr, nc))
-    return widziane
+    return kroki
 
 
 def bledy_zasiegu(siatka):
