@@ -17,22 +17,12 @@
 #include <string_view>
 #include <vector>
 
+#include "board/zestaw.h"
+
 constexpr int WERSJA_DEMA = 1;
 // The longest run one line holds: more than an unseen window's idle steps within a
 // millisecond, and a bound on the work a short file can ask of a replay.
 constexpr uint32_t NAJDLUZSZY_CIAG = 100000;
-
-// A level file the game may read, by its name in data/mapy, with the CRC-32 of its bytes
-// (the checksum of zlib and PNG). Only the intro board may be missing.
-struct PlikPoziomu {
-    std::string Nazwa;
-    bool Jest = false;
-    uint32_t Suma = 0;
-    bool operator==(const PlikPoziomu& o) const
-    {
-        return Nazwa == o.Nazwa && Jest == o.Jest && Suma == o.Suma;
-    }
-};
 
 struct NaglowekDema {
     int Wersja = WERSJA_DEMA;
@@ -54,12 +44,6 @@ struct Zdarzenie {
     uint32_t Wartosc = 0;   // the key, the timer's number or the frame time; 0 for Obraz
     bool operator==(const Zdarzenie& o) const { return Rodzaj == o.Rodzaj && Wartosc == o.Wartosc; }
 };
-
-uint32_t Crc32(const char* dane, std::size_t ile, uint32_t crc = 0);
-
-// The level files under the working directory that the game can read: intro.map, then
-// 1.map, 2.map, ... up to the first number without a file, where the game ends.
-std::vector<PlikPoziomu> PoziomyGry();
 
 // "" when the files agree, else which one differs first ("3.map differs", "4.map is missing").
 std::string RoznicaPoziomow(const std::vector<PlikPoziomu>& demo, const std::vector<PlikPoziomu>& tutaj);

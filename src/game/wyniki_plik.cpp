@@ -1,6 +1,6 @@
 // The best scores' file of a set of levels: its name, the player's name and date, and entering a
 // game under the lock.
-#include "shell/wyniki_plik.h"
+#include "game/wyniki_plik.h"
 
 #include "platform/pliki_gracza.h"
 

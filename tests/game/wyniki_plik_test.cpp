@@ -1,7 +1,7 @@
 // The best scores' file: named by the set of levels, entered under a lock so that two games ending
 // at once both land, a damaged or unreadable table set aside whole, and a folder that cannot be
 // written costing the entry with one line on stderr.
-#include "shell/wyniki_plik.h"
+#include "game/wyniki_plik.h"
 
 #include "support/katalog_tymczasowy.h"
 

@@ -1,7 +1,7 @@
 // Where a set of levels keeps its best scores, and a game entered into that file without losing
 // it or anything before it: under a lock, a damaged table set aside, the new one written atomically.
 #pragma once
-#include "demo/demo.h"
+#include "board/zestaw.h"
 #include "state/wyniki.h"
 
 #include <iosfwd>
