@@ -8,7 +8,10 @@
 #define ZORBIT_FUNKCJE_SDL(X)                                                                   \
     X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(OpenAudioDevice) X(CloseAudioDevice)         \
     X(PauseAudioDevice) X(LockAudioDevice) X(UnlockAudioDevice) X(RWFromFile) X(LoadWAV_RW)     \
-    X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio) X(GetTicks) X(Delay) X(ShowSimpleMessageBox)
+    X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio) X(GetTicks) X(Delay) X(ShowSimpleMessageBox)    \
+    X(GetError) X(PollEvent) X(NumJoysticks) X(IsGameController) X(GameControllerOpen)         \
+    X(GameControllerClose) X(GameControllerGetJoystick) X(JoystickInstanceID)                   \
+    X(GameControllerAddMappingsFromRW) X(RWFromConstMem)
 
 // The functions the game calls, each under its name without the SDL_ prefix.
 struct BibliotekaSdl {

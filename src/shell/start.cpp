@@ -4,6 +4,7 @@
 #include "platform/dzwiek.h"
 #include "platform/losowanie.h"
 #include "platform/okno.h"
+#include "platform/pad.h"
 #include "render/ekran.h"
 #include "shell/demo_nagrywanie.h"
 #include "shell/demo_odtwarzanie.h"
@@ -31,13 +32,14 @@ bool PelnyEkran(TrybOkna tryb)
 
 void (*Rysowanie)() = nullptr;
 
-// The sound opens once the first frame is up, so that the player sees the window without
-// waiting for SDL and its audio libraries to load; a sound asked for sooner opens it itself.
+// The sound and the controllers open once the first frame is up, so that the player sees the
+// window without waiting for SDL and its audio libraries to load; a sound asked for sooner opens it itself.
 void PierwszaKlatka()
 {
     Rysowanie();
     glutDisplayFunc(Rysowanie);
     UruchomDzwiek();
+    UruchomPady();
 }
 
 void RysujPoPierwszejKlatce(void (*rysowanie)())
@@ -84,6 +86,7 @@ int Zagraj(const Opcje& opcje, int argc, char** argv)
     RysujPoPierwszejKlatce(nagrywaj ? NagrywajWyswietlaj : Wyswietlaj);
     glutSpecialFunc(nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec);
     glutKeyboardFunc(nagrywaj ? NagrywajKlawisze : Klawisze);
+    UstawOdbiorcePadow(nagrywaj ? NagrywajKlawisze : Klawisze, nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec);
     glutIdleFunc(nagrywaj ? NagrywajIdleStep : IdleStep);
     UruchomZegary();
     if (nagrywaj)
