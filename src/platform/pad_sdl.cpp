@@ -16,8 +16,8 @@
 
 namespace {
 
-// A plain GLUT timer, not UstawTimer: a demo records the game's timers by number, and a poll
-// that found nothing must leave no trace in it. 10 ms keeps a press within a frame or so.
+// A plain GLUT timer, not UstawTimer: a demo records the game's timers by number, and the polls
+// must not be among them (a replay polls no controller). 10 ms keeps a press within a frame or so.
 constexpr unsigned CO_ILE_MS = 10;
 
 struct Pad {
