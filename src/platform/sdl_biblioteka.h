@@ -1,6 +1,7 @@
 // SDL2 loaded at its first use instead of with the program: the audio libraries it brings
 // (PulseAudio, ALSA, sndfile and their codecs) would cost the launch several milliseconds
-// before the first frame. Without the library the game is silent and errors go to stderr.
+// before the first frame. Without the library the game is silent, takes no game controller,
+// and errors go to stderr.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +9,10 @@
 #define ZORBIT_FUNKCJE_SDL(X)                                                                   \
     X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(OpenAudioDevice) X(CloseAudioDevice)         \
     X(PauseAudioDevice) X(LockAudioDevice) X(UnlockAudioDevice) X(RWFromFile) X(LoadWAV_RW)     \
-    X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio) X(GetTicks) X(Delay) X(ShowSimpleMessageBox)
+    X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio) X(GetTicks) X(Delay) X(ShowSimpleMessageBox)    \
+    X(PollEvent) X(NumJoysticks) X(IsGameController) X(GameControllerOpen)                      \
+    X(GameControllerClose) X(GameControllerGetJoystick) X(JoystickInstanceID)                   \
+    X(GameControllerAddMappingsFromRW) X(RWFromConstMem)
 
 // The functions the game calls, each under its name without the SDL_ prefix.
 struct BibliotekaSdl {

@@ -8,6 +8,7 @@
 #include "game/rozruch.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
+#include "platform/pad.h"
 #include "render/ekran.h"
 #include "state/stan.h"
 #include "shell/dialog.h"
@@ -54,7 +55,16 @@ void PauzaPoUkryciu()
         Klawisz(KLAWISZ_ESC, 0, 0);
 }
 
-// The game's window and callbacks, the recording ones when a demo is being written.
+// The sound and the controllers open once the first frame is up, so that the player sees the
+// window without waiting for SDL and its audio libraries to load.
+void PoPierwszejKlatce()
+{
+    UruchomDzwiek();
+    UruchomPady();
+}
+
+// The game's window and callbacks, the recording ones when a demo is being written; the
+// controllers press their keys through the same callbacks.
 void OknoIWywolania()
 {
     OtworzOknoGry();
@@ -63,9 +73,10 @@ void OknoIWywolania()
     w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Wyswietlaj;
     w.klawisz = Klawisz;
     w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
+    UstawOdbiorcePadow(w.klawisz, w.specjalny);
     w.krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
     w.rozmiar = ZmianaRozmiaru;
-    w.poPierwszejKlatce = UruchomDzwiek;
+    w.poPierwszejKlatce = PoPierwszejKlatce;
     w.ukryte = PauzaPoUkryciu;
     ZarejestrujWywolania(w);
 }

@@ -1,0 +1,39 @@
+// What a game controller's controls stand for: the keys they press. Pure logic, no SDL calls
+// (only its numbering of buttons and axes), so that it is tested without a controller.
+#pragma once
+
+#include <SDL_gamecontroller.h>
+
+#include <optional>
+#include <string>
+
+// A key as GLUT hands it to the game: a character (keyboard callback) or a special code.
+struct KlawiszPada {
+    bool Specjalny;   // true: an arrow or Page key (GLUT's code), false: a character
+    int Kod;
+    bool operator==(const KlawiszPada& k) const { return Specjalny == k.Specjalny && Kod == k.Kod; }
+};
+
+// The key a button stands for; nullopt for a button that presses nothing (guide, sticks, paddles).
+std::optional<KlawiszPada> KlawiszPrzycisku(SDL_GameControllerButton przycisk);
+
+// The first line of a controller database (gamecontrollerdb.txt) that is neither blank, nor a
+// comment, nor a mapping as SDL reads them (GUID,name,bindings...,platform:NAME); 0 when all are.
+// SDL itself passes such lines over in silence, and the player would never learn why.
+int ZlaLiniaMapowan(const std::string& baza);
+
+// Past a third of the left stick's travel it is an arrow key.
+constexpr int STREFA_MARTWA = 32767 / 3;
+
+// The left stick as four arrows, one direction at a time: the stronger axis wins, and each
+// change of direction is one press. Back inside the dead zone it lets go and presses nothing.
+class GalkaPada {
+public:
+    // An axis moved; the arrow to press when the direction changed to a new one.
+    std::optional<KlawiszPada> Ruch(SDL_GameControllerAxis os, int wartosc);
+
+private:
+    int X = 0;
+    int Y = 0;
+    int Kierunek = 0;   // GLUT's arrow code, or 0 inside the dead zone
+};
