@@ -73,6 +73,7 @@ void OknoPomiaru()
     char program[] = "kadr_fps", opcja[] = "-geometry";
     char* argv[] = {program, opcja, const_cast<char*>(geometria.c_str()), nullptr};
     int argc = 3;
+    UstawLimitKlatek(0);   // measured uncapped: the limit is the player's, not the benchmark's
     OtworzOkno(argc, argv, false);
     PrzygotujGrafike();
     NowaGraNaPelnejPlanszy(Okno.widok);
