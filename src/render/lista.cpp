@@ -5,6 +5,7 @@
 #include "actors/kwadryka.h"
 #include "board/mapa.h"
 #include "render/tekstury.h"
+#include "render/tlo.h"
 #include "render/wypelnienie.h"
 
 #include <GL/gl.h>
@@ -289,16 +290,39 @@ void GenerujListe()
     KompilujBonus();
 }
 
-void CMapa::Rysuj()
+namespace {
+
+// What does not move: the floor, the outer strips and the wall blocks, in the order the board
+// draws them. The floor, drawn last, wins its ties of depth as it did before the pellets and
+// bonuses came: whatever comes after it passes only when nearer, so it keeps each pixel it won.
+void RysujNieruchome()
 {
     if (!Wypelnienie.podlogaNaKoniec)
         RysujPodloge();
     RysujMury();
-    // Kept: a scale of zero or below is used as it comes: the sphere shrinks to a point or turns inside out.
-    const float skala = static_cast<float>(std::sin(static_cast<double>(FazaBonusu)) + 0.3);
-    RysujKomorki(skala, KatObrotu);
+    RysujSciany(0.0f, 0);
     if (Wypelnienie.podlogaNaKoniec)
         RysujPodloge();
+}
+
+} // namespace
+
+void CMapa::Rysuj()
+{
+    // Kept: a scale of zero or below is used as it comes: the sphere shrinks to a point or turns inside out.
+    const float skala = static_cast<float>(std::sin(static_cast<double>(FazaBonusu)) + 0.3);
+    const bool scianyRazem = Wypelnienie.odPrzodu || Wypelnienie.poRodzajach;
+    if (scianyRazem && NieruchomeZPamieci(RysujNieruchome)) {
+        RysujRodzaj(KOD_JEDZENIE, skala, KatObrotu);
+        RysujRodzaj(KOD_BONUS, skala, KatObrotu);
+    } else {
+        if (!Wypelnienie.podlogaNaKoniec)
+            RysujPodloge();
+        RysujMury();
+        RysujKomorki(skala, KatObrotu);
+        if (Wypelnienie.podlogaNaKoniec)
+            RysujPodloge();
+    }
     ZostawJakWierszami();
     Animuj();
 }

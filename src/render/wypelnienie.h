@@ -9,6 +9,8 @@ struct OszczedzanieWypelnienia {
     bool podlogaNaKoniec = true;   // the floor after the opaque solids: depth rejects what they hide
     bool odPrzodu = true;          // wall blocks nearest the camera first, then the rest
     bool poRodzajach = true;       // the cells kind by kind, each kind's picture bound once
+    bool pamiecTla = true;         // behind a still camera the floor and walls copied from the last frame
+                                   // (with odPrzodu or poRodzajach, which draw the walls together)
 };
 extern OszczedzanieWypelnienia Wypelnienie;
 

@@ -13,6 +13,7 @@
 #include "board/mapa.h"
 #include "render/ekran.h"
 #include "render/tekstury.h"
+#include "render/tlo.h"
 #include "render/wypelnienie.h"
 #include "state/stan.h"
 
@@ -57,10 +58,11 @@ const struct {
     const char* nazwa;
     OszczedzanieWypelnienia o;
 } OSZCZEDNOSCI[] = {
-    {"culling alone", {true, false, false, false}},
-    {"floor last alone", {false, true, false, false}},
-    {"walls front to back alone", {false, false, true, false}},
-    {"kind by kind alone", {false, false, false, true}},
+    {"culling alone", {true, false, false, false, false}},
+    {"floor last alone", {false, true, false, false, false}},
+    {"walls front to back alone", {false, false, true, false, false}},
+    {"kind by kind alone", {false, false, false, true, false}},
+    {"floor and walls from the copy, floor first", {false, false, false, true, true}},
     {"all, as the game draws", {}},
 };
 
@@ -76,7 +78,8 @@ protected:
 
     void TearDown() override { Wypelnienie = {}; }
 
-    // The view's frame at w x h with these savings, read back whole.
+    // The view's frame at w x h with these savings, read back whole: the third drawing, the
+    // first that a still view takes from the copy of its floor and walls.
     static std::vector<uint8_t> Klatka(const Widok& widok, int w, int h, OszczedzanieWypelnienia o)
     {
         JakNowyProces();
@@ -87,7 +90,10 @@ protected:
         Wypelnienie = o;
         EXPECT_TRUE(UtworzKontekstGL(w, h));
         ZmianaRozmiaru(w, h);
-        Wyswietlaj();
+        const unsigned zPamieci = IleZPamieci();
+        for (int i = 0; i < 3; ++i)
+            Wyswietlaj();
+        EXPECT_EQ(IleZPamieci() - zPamieci, o.pamiecTla ? 1u : 0u) << "the copy was not used";
         EXPECT_FALSE(glIsEnabled(GL_CULL_FACE)) << "culling left on after the frame";
         std::vector<uint8_t> rgba(size_t(w) * h * 4);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -98,7 +104,7 @@ protected:
     {
         ASSERT_NE(texture[TEKSTURA_PODLOGI], 0u) << "the game's pictures were not found";
         for (const Widok& widok : WIDOKI) {
-            const std::vector<uint8_t> wzor = Klatka(widok, w, h, {false, false, false, false});
+            const std::vector<uint8_t> wzor = Klatka(widok, w, h, {false, false, false, false, false});
             for (const auto& s : OSZCZEDNOSCI) {
                 SCOPED_TRACE(::testing::Message() << widok.nazwa << ", " << s.nazwa << ", " << w << "x" << h);
                 const std::vector<uint8_t> k = Klatka(widok, w, h, s.o);

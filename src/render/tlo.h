@@ -1,0 +1,14 @@
+// What stands still behind a still camera (the floor, the outer strips and the wall blocks) is
+// drawn once and copied back, colour and depth, for every frame after; only what moves is
+// drawn on it. Under a software renderer the floor and walls are most of a frame's pixels: the
+// title, the menus, the banner and the end screen look at the intro board from a fixed camera.
+#pragma once
+
+// Mapa.Rysuj: the still part comes from the copy when the frame's view, size and walls are
+// those of the frame before; else rysuj draws it (and, once the view has held for a frame, is
+// kept). False when the copy cannot be used at all (the switch is off, or the renderer refused
+// the copy): the caller then draws the board as it always has.
+bool NieruchomeZPamieci(void (*rysuj)());
+
+// Frames whose still part came from the copy so far: the render test holds the saving to it.
+unsigned IleZPamieci();
