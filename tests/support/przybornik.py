@@ -14,14 +14,14 @@ leaving kills whatever is still running. Each game gets fresh, empty XDG_CONFIG_
 XDG_DATA_HOME folders (unless env names its own), so that no test reads or writes the real
 user's settings and scores.
 
-Finding it: this folder goes on PYTHONPATH, the one way for everything. CTest sets it for the
-tests; bench/raport.sh and bench/fps.sh set it themselves; a script run by hand is run from the
-source root as
+Finding it: this folder goes on PYTHONPATH, the one way for every Python script. CTest sets it
+for the tests (cmake/python_testy.cmake), bench/raport.sh sets it itself, and a script run by
+hand is run from the source root as
 
     PYTHONPATH=tests/support python3 tests/wytrwalosc/gra.py 600
     PYTHONPATH=tests/support bench/dzwiek_opoznienie.py
 
-A shell script that needs a display runs its program through the toolbox:
+A shell script that needs a display (bench/fps.sh) runs its program through the toolbox:
 
     python3 tests/support/przybornik.py na_ekranie [--ekran 1600x1200x24] -- PROGRAM ARGS...
 """
