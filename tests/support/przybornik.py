@@ -1,4 +1,4 @@
-"""The test toolbox: the X server, the real game under test, screenshots and pixel reading,
+r"""The test toolbox: the X server, the real game under test, screenshots and pixel reading,
 for the end-to-end tests, the soak run, the sanitizer runs and the benchmarks.
 
     with Gra(odpowiedz="2\n") as g:
@@ -288,15 +288,16 @@ def uruchom(*klasy_testow):
 
 def na_ekranie(argv):
     """na_ekranie [--ekran WxHxD] -- PROGRAM ARGS...: runs the program on a fresh Xvfb of its
-    own, with no sound device, and returns its exit status."""
+    own, with no sound device and fresh XDG folders, and returns its exit status."""
     parser = argparse.ArgumentParser(prog="przybornik.py na_ekranie", description=na_ekranie.__doc__)
     parser.add_argument("--ekran", default="1024x768x24", help="the screen, WxHxDEPTH")
     parser.add_argument("komenda", nargs="+")
     a = parser.parse_args(argv)
     x = Xvfb(a.ekran)
     try:
-        env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER="dummy")
-        return subprocess.run(a.komenda, env=env).returncode
+        with tempfile.TemporaryDirectory(prefix="zorbit-xdg-") as domowy:
+            env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER="dummy", **swieze_xdg(domowy))
+            return subprocess.run(a.komenda, env=env).returncode
     finally:
         x.zamknij()
 
