@@ -5,6 +5,8 @@ disk audio driver writes, in real time, on a display of its own.
     bench/dzwiek_opoznienie.py                     # the game: build/zorbit3d --window, menu Down/Up
     bench/dzwiek_opoznienie.py --ile 40 --klawisz space --okno '^Demo$' -- ./demo --flag
 
+Run from the source root with the test toolbox on the path: PYTHONPATH=tests/support.
+
 From Python: zmierz(komenda, klawisz, ile, env, przygotuj=None) -> milliseconds per press.
 
 How it is timed:
@@ -33,6 +35,8 @@ import sys
 import tempfile
 import threading
 import time
+
+from przybornik import Xvfb, swieze_xdg, zakoncz
 
 BLOK = 4096                 # stdio's buffer for a FIFO: what one read of the mix gets at most
 CISZA_PRZED = 0.15          # s of silent output before a press
@@ -147,36 +151,6 @@ class Klawiatura:
             self.proces.wait()
 
 
-def ekran():
-    """Starts Xvfb on a free display: (process, display name)."""
-    odczyt, zapis = os.pipe()
-    proces = subprocess.Popen(["Xvfb", "-displayfd", str(zapis), "-nolisten", "tcp", "-noreset"],
-                              pass_fds=(zapis,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(zapis)
-    numer = b""
-    koniec = time.monotonic() + 15
-    while not numer.endswith(b"\n") and time.monotonic() < koniec:
-        kawalek = os.read(odczyt, 16)
-        if not kawalek:
-            break
-        numer += kawalek
-    os.close(odczyt)
-    if not numer.strip():
-        proces.kill()
-        raise RuntimeError("Xvfb did not start")
-    return proces, ":" + numer.decode().strip()
-
-
-def zakoncz(proces):
-    if proces.poll() is None:
-        proces.terminate()
-        try:
-            proces.wait(3)
-        except subprocess.TimeoutExpired:
-            proces.kill()
-            proces.wait()
-
-
 def zmierz(komenda, klawisz, ile, env, przygotuj=None, okno=".", katalog=None):
     """Runs komenda on its own display with SDL's disk audio driver and presses klawisz ile times
     (several keys separated by spaces are pressed in turn), each once the output is silent.
@@ -187,10 +161,11 @@ def zmierz(komenda, klawisz, ile, env, przygotuj=None, okno=".", katalog=None):
     with tempfile.TemporaryDirectory(prefix="dzwiek-opoznienie-") as tmp:
         fifo = os.path.join(tmp, "mix.raw")
         os.mkfifo(fifo)
-        x, display = ekran()
+        x = Xvfb()
         srodowisko = dict(os.environ)
+        srodowisko.update(swieze_xdg(tmp))
         srodowisko.update(env)
-        srodowisko.update({"DISPLAY": display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": fifo})
+        srodowisko.update({"DISPLAY": x.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": fifo})
         srodowisko.pop("SDL_DISKAUDIODELAY", None)   # real time
         wyjscie = Wyjscie(fifo)
         program = subprocess.Popen(komenda, env=srodowisko, cwd=katalog,
@@ -217,7 +192,7 @@ def zmierz(komenda, klawisz, ile, env, przygotuj=None, okno=".", katalog=None):
             if klawiatura:
                 klawiatura.zamknij()
             zakoncz(program)
-            zakoncz(x)
+            x.zamknij()
             wyjscie.zamknij()
     # The arrival's time less the real time of the bytes between the first sound and its end.
     return [(a - (koniec - niezerowy) / tempo - t) * 1000 for t, (a, _, koniec, niezerowy) in proby]

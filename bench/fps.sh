@@ -6,13 +6,6 @@ set -e
 BUDOWA=${1:-build}
 SEKUNDY=${2:-5}
 cmake --build "$BUDOWA" --target kadr_fps >/dev/null
-exec 3>&1
-FIFO=$(mktemp -u)
-mkfifo "$FIFO"
-Xvfb -displayfd 4 -noreset -nolisten tcp -screen 0 1600x1200x24 4>"$FIFO" 2>/dev/null &
-XPID=$!
-trap 'kill $XPID 2>/dev/null; rm -f "$FIFO"' EXIT
-read -r NUMER <"$FIFO"
-for ROZMIAR in "640 480" "1280 960"; do
-    DISPLAY=":$NUMER" SDL_AUDIODRIVER=dummy "$BUDOWA/bench/kadr_fps" $ROZMIAR "$SEKUNDY"
-done
+PRZYBORNIK=$(dirname "$0")/../tests/support/przybornik.py
+exec python3 "$PRZYBORNIK" na_ekranie --ekran 1600x1200x24 -- sh -c \
+    'for r in "640 480" "1280 960"; do "$0" $r "$1" || exit; done' "$BUDOWA/bench/kadr_fps" "$SEKUNDY"

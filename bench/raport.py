@@ -2,7 +2,7 @@
 (bench/scena_wzorcowa.cpp), measured in the same run, the two interleaved over several rounds
 so that whatever else the machine does weighs on both alike. Run it through bench/raport.sh.
 
-    python3 bench/raport.py BUILD_DIR [--rounds N] [--seconds S] [--play S]
+    PYTHONPATH=tests/support python3 bench/raport.py BUILD_DIR [--rounds N] [--seconds S] [--play S]
 
 Each figure is the median over the rounds; the ratio is game / reference, so above 1 is better
 for frames per second and below 1 is better for the rest.
@@ -12,6 +12,7 @@ import concurrent.futures
 import os
 import platform
 import random
+import shutil
 import signal
 import statistics
 import subprocess
@@ -19,12 +20,11 @@ import sys
 import tempfile
 import time
 
-TU = os.path.dirname(os.path.abspath(__file__))
-ZRODLO = os.path.dirname(TU)
-sys.path.insert(0, os.path.join(ZRODLO, "tests", "e2e"))
-sys.path.insert(0, TU)
-from zorbit_e2e import Xvfb, czekaj, zakoncz  # noqa: E402
-import dzwiek_opoznienie  # noqa: E402
+import dzwiek_opoznienie
+from przybornik import Xvfb, czekaj, swieze_xdg, zakoncz
+
+ZRODLO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DOMOWY = tempfile.mkdtemp(prefix="zorbit-raport-")   # the programs' XDG folders, fresh for the run
 
 ROZMIARY = ((640, 480), (1280, 960))
 WIDOKI = ("middle", "corner")
@@ -41,6 +41,7 @@ class Programy:
 
 def srodowisko(display, **dodatkowe):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.update(swieze_xdg(tempfile.mkdtemp(dir=DOMOWY)))
     env.update(dodatkowe)
     return env
 
@@ -224,4 +225,7 @@ def procesor():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        shutil.rmtree(DOMOWY, ignore_errors=True)

@@ -29,7 +29,7 @@ set_tests_properties(wydanie_cpack PROPERTIES
   FIXTURES_REQUIRED wydanie_program FIXTURES_SETUP wydanie_deb TIMEOUT 300)
 add_test(NAME wydanie_lintian COMMAND lintian --fail-on error --tag-display-limit 0 ${ZORBIT_DEB})
 add_test(NAME wydanie_zawartosc
-  COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/zawartosc_testy.py ${ZORBIT_DEB})
+  COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_zawartosc.py ${ZORBIT_DEB})
 set_tests_properties(wydanie_lintian wydanie_zawartosc PROPERTIES FIXTURES_REQUIRED wydanie_deb)
 
 set_tests_properties(wydanie_desktop wydanie_metainfo wydanie_man wydanie_budowa wydanie_cpack

@@ -1,6 +1,6 @@
 # Replays of committed demos. Each tests/demo/<name>.demo is played headlessly by the real
 # program in tests/demo/dane (its own level files) and its dump is compared line by line with
-# <name>.zrzut. The demos are made from <name>.plan by demo_z_planu; zrob.sh remakes both.
+# <name>.zrzut. The demos are made from <name>.plan by demo_z_planu; the odnow_dema target remakes both.
 add_executable(demo_z_planu ${CMAKE_CURRENT_LIST_DIR}/demo_z_planu.cpp)
 target_link_libraries(demo_z_planu PRIVATE zorbit_fake)
 

@@ -3,16 +3,12 @@ twice and with its window to the same end; SIGTERM still leaves a whole demo; a 
 cannot be played is refused in one line with status 2."""
 import os
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, Gra, uruchom  # noqa: E402
-
-BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+from przybornik import BEZ_EKRANU, BIN, Gra, uruchom
 
 
 def zrzut(demo, katalog):

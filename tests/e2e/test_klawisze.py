@@ -8,8 +8,7 @@ import tempfile
 import unittest
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import Gra, uruchom  # noqa: E402
+from przybornik import Gra, uruchom
 
 CZESTOTLIWOSC = 22050
 KLIK = 6000      # amplitude of our menu1.wav

@@ -5,16 +5,12 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import threading
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, Gra, czekaj, uruchom  # noqa: E402
-
-BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+from przybornik import BEZ_EKRANU, BIN, Gra, czekaj, uruchom
 
 
 def klatki_dema(sciezka):

@@ -3,12 +3,10 @@ installation started from a working directory that has no data/."""
 import filecmp
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, ZRODLO, Gra, czekaj, uruchom  # noqa: E402
+from przybornik import BIN, ZRODLO, Gra, czekaj, uruchom
 
 PYTANIE = "[1] Pelen ekran"
 BRAK_DANYCH = "zorbit3d: no data/ in the working directory nor in "

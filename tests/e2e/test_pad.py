@@ -4,12 +4,10 @@ pulled out and plugged in again on the way, while the game records a demo; the d
 controller's presses as the keys they stand for, and replays."""
 import os
 import subprocess
-import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, Gra, czekaj, uruchom  # noqa: E402
+from przybornik import BIN, Gra, czekaj, uruchom
 
 # SDL's numbering of a standard controller's buttons and axes.
 A, B, X, Y, BACK, START, LB, RB, GORA, DOL, LEWO, PRAWO = 0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14

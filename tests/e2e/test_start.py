@@ -1,12 +1,10 @@
 """Start-up on the real program: the console question and the window it opens."""
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, Gra, czekaj, uruchom  # noqa: E402
+from przybornik import BIN, Gra, czekaj, uruchom
 
 PYTANIE = "[1] Pelen ekran\n[2] Okno 640x480\nTwoj wybor: "
 

@@ -9,13 +9,14 @@ import re
 import atexit
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, ZRODLO, Gra, czekaj, uruchom  # noqa: E402
+from poziomy import BOK, KODY
+from przybornik import BIN, ZRODLO, Gra, czekaj, uruchom
 
+SCIANA, JEDZENIE, DUCH, ZORBIT = (KODY[znak] for znak in "#.GP")
+ROG = BOK + 1   # row 1, column 1: the player's start
 
 BLAD = re.compile(r"^Error: ", re.M)   # an error box's text where no box can be shown
 ZAPAS_PAMIECI_KIB = 32 * 1024             # over the normal run's peak: what a bad file may cost
@@ -77,9 +78,9 @@ def mapa(sciezka, komorki):
 
 
 def plansza(zmien=None):
-    """A walled 25x25 board of pellets with the player in a corner, changed by zmien(cells)."""
-    k = [1 if r in (0, 24) or c in (0, 24) else 2 for r in range(25) for c in range(25)]
-    k[26] = 5
+    """A walled board of pellets with the player in a corner, changed by zmien(cells)."""
+    k = [SCIANA if r in (0, BOK - 1) or c in (0, BOK - 1) else JEDZENIE for r in range(BOK) for c in range(BOK)]
+    k[ROG] = ZORBIT
     if zmien:
         zmien(k)
     return k
@@ -87,16 +88,16 @@ def plansza(zmien=None):
 
 def duchy_31(k):
     for i in range(31):   # far from the player, who is in play for a moment on level 1
-        k[25 * (20 + i // 20) + 2 + i % 20] = 3
+        k[BOK * (20 + i // 20) + 2 + i % 20] = DUCH
 
 
 def bez_gracza(k):
-    k[26] = 2
+    k[ROG] = JEDZENIE
 
 
 def bez_brzegu(k):
-    k[:] = [2] * 625
-    k[26] = 5
+    k[:] = [JEDZENIE] * (BOK * BOK)
+    k[ROG] = ZORBIT
 
 
 def tylko_odczyt(tmp):

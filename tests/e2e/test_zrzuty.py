@@ -6,7 +6,7 @@ random or with the frame time); what still changes between runs is the turn of t
 Pictures are compared as 8x8-pixel block means, which also hides the few-unit differences
 between Mesa versions, plus a bound on the mean difference over the whole picture.
 
-    tests/e2e/wzorce/zrob.sh [zorbit3d]    # redraw wzorce/*.png after a wanted change
+    cmake --build build --target odnow_wzorce    # redraw wzorce/*.png after a wanted change
 """
 import os
 import shutil
@@ -16,8 +16,8 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import ZRODLO, Gra, czekaj, czytaj_ppm, uruchom  # noqa: E402
+from poziomy import KODY
+from przybornik import ZRODLO, Gra, czekaj, czytaj_ppm, uruchom
 
 WZORCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wzorce")
 BLOK = 8
@@ -25,7 +25,7 @@ NAJWIECEJ_W_BLOKU = 28    # per channel, 0..255, of one block's mean
 NAJWIECEJ_SREDNIO = 3.0   # per channel, mean over the whole picture
 KLATKA = 0.5              # seconds for a key's frame to be drawn
 
-DUCH, BONUS, JEDZENIE, PODLOGA, ZORBIT = 3, 4, 2, 0, 5
+DUCH, BONUS, JEDZENIE, PODLOGA, ZORBIT = (KODY[znak] for znak in "GB. P")
 
 
 def bez_ruchomych(plansza):

@@ -105,7 +105,7 @@ bool WGranicyPamieci(size_t zapas, const std::function<bool()>& cialo)
 
 } // namespace
 
-// Written by ImageMagick (tests/render/bmp/zrob.sh), compared with the PPM it came from.
+// Written by ImageMagick (the odnow_bmp target), compared with the PPM it came from.
 TEST(BmpCzytnik, PlikiImageMagickaDajaSwojObraz)
 {
     const struct {

@@ -2,7 +2,8 @@
 
     sprawdz.py TEST_FILE
 
-ZORBIT_BIN names the sanitizer build of the game. Every report goes to a log file of its own
+ZORBIT_BIN names the sanitizer build of the game; this script and the test file find the
+toolbox through PYTHONPATH, as under CTest. Every report goes to a log file of its own
 (log_path); afterwards each is read: an AddressSanitizer error or an UndefinedBehaviorSanitizer
 runtime error fails the run, and so does a leak with a frame in the game. Leaks left after the
 suppressions whose frames are all in libraries, or in a library already unloaded at exit (Mesa's
@@ -14,11 +15,11 @@ import subprocess
 import sys
 import tempfile
 
+from przybornik import ZRODLO
+
 TUTAJ = os.path.dirname(os.path.abspath(__file__))
 RAMKA = re.compile(r"^\s+#\d+ 0x[0-9a-f]+ (?:in (\S+) )?(.*)$")
-
-
-ZRODLA = os.path.join(os.environ.get("ZORBIT_ZRODLO", os.path.dirname(os.path.dirname(TUTAJ))), "src") + os.sep
+ZRODLA = os.path.join(ZRODLO, "src") + os.sep
 
 
 def nasza_ramka(linia, program):

@@ -2,19 +2,18 @@
 once a second; afterwards memory must be flat after the warm-up, and SIGTERM must end the game
 within a second.
 
-    gra.py [SECONDS] [SEED]        (default 25 s and a fixed seed; SEED "losowe" draws one; it is printed)
+    PYTHONPATH=tests/support python3 tests/wytrwalosc/gra.py [SECONDS] [SEED]
+        (default 25 s and a fixed seed; SEED "losowe" draws one; it is printed)
 
 The warm-up is the first minute, or the first third of a shorter run. Down is never pressed, so
 that the menu's "Wyjscie" is never chosen and the game plays on for the whole run.
 """
-import os
 import random
 import signal
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from zorbit_e2e import Gra  # noqa: E402
+from przybornik import Gra
 
 KLAWISZE = ["Left", "Right", "Up", "Prior", "Next", "Return", "Escape", "space", "f", "m", "a"]
 ZAPAS_KIB = 8192   # growth allowed after the warm-up: allocator noise and the renderer's caches, not a leak

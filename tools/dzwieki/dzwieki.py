@@ -97,6 +97,7 @@ def au():
                         vibrato=0.04), 0.7)
 
 
+# One sound a file of the game's PLIKI_DZWIEKOW (tests/tools/test_zgodnosc.py holds them together).
 DZWIEKI = {'menu1': menu1, 'menu2': menu2, 'fanfary': fanfary, 'jedz': jedz,
            'bonus': bonus, 'au': au}
 

@@ -374,6 +374,7 @@ def ikona(rozmiar):
     return png(rozmiar, rozmiar, piksele)
 
 
+# One picture a file of the game's PLIKI_TEKSTUR (tests/tools/test_zgodnosc.py holds them together).
 OBRAZY = {
     'tekstura0': podloga, 'tekstura1': sciana, 'tekstura2': jedzenie, 'duch': duch,
     'tekstura3': premia, 'zorbit': zorbit, 'mur': mur, 'font': czcionka,

@@ -13,6 +13,8 @@ import os
 import sys
 from collections import deque
 
+# The game's own figures (MAX, MAX_DUCHOW, the KOD_* cell codes), kept here so that the tool runs
+# alone; tests/tools/test_zgodnosc.py holds them to the C++ headers.
 BOK = 25          # side of the board, in cells
 MAX_DUCHOW = 30   # the game places no more ghosts than this
 

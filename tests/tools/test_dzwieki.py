@@ -3,12 +3,10 @@
 format the sound layer opens, of the right length, loudness and shape."""
 import os
 import struct
-import sys
 import unittest
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from odtworz import porownaj_z_danymi  # noqa: E402
+from odtworz import porownaj_z_danymi
 
 ZRODLO = os.environ.get('ZORBIT_ZRODLO',
                         os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))

@@ -1,4 +1,5 @@
-"""End-to-end harness: the real game on its own Xvfb display.
+r"""The test toolbox: the X server, the real game under test, screenshots and pixel reading,
+for the end-to-end tests, the soak run, the sanitizer runs and the benchmarks.
 
     with Gra(odpowiedz="2\n") as g:
         wid = g.okno()
@@ -9,21 +10,48 @@
 Every Gra starts Xvfb on a free display, runs build/zorbit3d (ZORBIT_BIN, or the program
 given) with the arguments given in a fresh working directory whose data/ is the repository's
 (or the directory given as dane; none with dane=False), answers the console question, and on
-leaving kills whatever is still running.
+leaving kills whatever is still running. Each game gets fresh, empty XDG_CONFIG_HOME and
+XDG_DATA_HOME folders (unless env names its own), so that no test reads or writes the real
+user's settings and scores.
+
+Finding it: this folder goes on PYTHONPATH, the one way for every Python script. CTest sets it
+for the tests (cmake/python_testy.cmake), bench/raport.sh sets it itself, and a script run by
+hand is run from the source root as
+
+    PYTHONPATH=tests/support python3 tests/wytrwalosc/gra.py 600
+    PYTHONPATH=tests/support bench/dzwiek_opoznienie.py
+
+A shell script that needs a display (bench/fps.sh) runs its program through the toolbox:
+
+    python3 tests/support/przybornik.py na_ekranie [--ekran 1600x1200x24] -- PROGRAM ARGS...
 """
+import argparse
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 ZRODLO = os.environ.get("ZORBIT_ZRODLO", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BIN = os.path.abspath(os.environ.get("ZORBIT_BIN", os.path.join(ZRODLO, "build", "zorbit3d")))
+# The environment of a program that must run without any X display (a headless replay, --help...).
+BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
 
 
 class BladE2E(Exception):
     pass
+
+
+def swieze_xdg(katalog):
+    """XDG_CONFIG_HOME and XDG_DATA_HOME as two new empty folders inside katalog."""
+    env = {}
+    for zmienna, nazwa in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data")):
+        env[zmienna] = os.path.join(katalog, nazwa)
+        os.makedirs(env[zmienna])
+    return env
 
 
 def czekaj(warunek, timeout, opis):
@@ -89,14 +117,14 @@ class Gra:
     # -- lifecycle -------------------------------------------------------
     def __enter__(self):
         self.katalog = tempfile.mkdtemp(prefix="zorbit-e2e-")
+        # Apart from the working directory, which a test may make read-only.
+        self.domowy = tempfile.mkdtemp(prefix="zorbit-xdg-")
         if self.dane is not False:
             os.symlink(os.path.abspath(self.dane or os.path.join(ZRODLO, "data")), os.path.join(self.katalog, "data"))
         self.x = Xvfb(self.ekran)
         self.env = dict(os.environ)
-        # The player's own folders are the test's: settings and scores never leak between runs.
-        self.env.update({"DISPLAY": self.x.display, "SDL_AUDIODRIVER": "dummy",
-                         "XDG_CONFIG_HOME": os.path.join(self.katalog, "konfiguracja"),
-                         "XDG_DATA_HOME": os.path.join(self.katalog, "dane_gracza")})
+        self.env.update({"DISPLAY": self.x.display, "SDL_AUDIODRIVER": "dummy"})
+        self.env.update(swieze_xdg(self.domowy))
         self.env.update(self.env_dodatkowe)
         self.wyjscie_plik = open(os.path.join(self.katalog, "stdout.txt"), "w+b")
         self.bledy_plik = open(os.path.join(self.katalog, "stderr.txt"), "w+b")
@@ -111,7 +139,7 @@ class Gra:
             self.x.zamknij()
             self.wyjscie_plik.close()
             self.bledy_plik.close()
-            shutil.rmtree(self.katalog, ignore_errors=True)
+            self._sprzatnij_katalogi()
             raise
         if self.odpowiedz is not None:
             self.proces.stdin.write(self.odpowiedz.encode())
@@ -127,8 +155,12 @@ class Gra:
             self.x.zamknij()
             self.wyjscie_plik.close()
             self.bledy_plik.close()
-            shutil.rmtree(self.katalog, ignore_errors=True)
+            self._sprzatnij_katalogi()
         return False
+
+    def _sprzatnij_katalogi(self):
+        shutil.rmtree(self.katalog, ignore_errors=True)
+        shutil.rmtree(self.domowy, ignore_errors=True)
 
     # -- looking at it ---------------------------------------------------
     def _x(self, *polecenie, sprawdz=True):
@@ -248,11 +280,31 @@ def czytaj_ppm(sciezka):
 
 def uruchom(*klasy_testow):
     """Runs unittest.TestCase classes and exits with their status (for CTest)."""
-    import sys
-    import unittest
     if not os.path.exists(BIN):
         print("game binary not found: " + BIN)
         sys.exit(1)
     zestaw = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(k) for k in klasy_testow)
     wynik = unittest.TextTestRunner(verbosity=2).run(zestaw)
     sys.exit(0 if wynik.wasSuccessful() else 1)
+
+
+def na_ekranie(argv):
+    """na_ekranie [--ekran WxHxD] -- PROGRAM ARGS...: runs the program on a fresh Xvfb of its
+    own, with no sound device and fresh XDG folders, and returns its exit status."""
+    parser = argparse.ArgumentParser(prog="przybornik.py na_ekranie", description=na_ekranie.__doc__)
+    parser.add_argument("--ekran", default="1024x768x24", help="the screen, WxHxDEPTH")
+    parser.add_argument("komenda", nargs="+")
+    a = parser.parse_args(argv)
+    x = Xvfb(a.ekran)
+    try:
+        with tempfile.TemporaryDirectory(prefix="zorbit-xdg-") as domowy:
+            env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER="dummy", **swieze_xdg(domowy))
+            return subprocess.run(a.komenda, env=env).returncode
+    finally:
+        x.zamknij()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] != ["na_ekranie"]:
+        sys.exit(__doc__)
+    sys.exit(na_ekranie(sys.argv[2:]))

@@ -4,19 +4,16 @@ pictures are plain 24-bit BMP files and the icons RGBA PNG files of a round ball
 grain repeats and the font grid is laid out as the game cuts it."""
 import os
 import struct
-import sys
 import unittest
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from odtworz import porownaj_z_danymi  # noqa: E402
+import grafika
+from odtworz import porownaj_z_danymi
 
 ZRODLO = os.environ.get('ZORBIT_ZRODLO',
                         os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 GFX = os.path.join(ZRODLO, 'data', 'gfx')
 IKONY = os.path.join(ZRODLO, 'packaging', 'ikony')
-sys.path.insert(0, os.path.join(ZRODLO, 'tools', 'grafika'))
-import grafika  # noqa: E402
 NAZWY = ['tekstura0', 'tekstura1', 'tekstura2', 'duch', 'tekstura3', 'zorbit', 'mur', 'font',
          'nowagra', 'wyjscie', 'koniec']
 ROZMIARY_IKON = [16, 32, 48, 64, 128, 256]   # what the hicolor theme looks for

@@ -3,7 +3,7 @@
 places the system looks for them, the shipped files as they stand in the sources, and
 dependencies computed from the binary.
 
-    zawartosc_testy.py PACKAGE.deb
+    test_zawartosc.py PACKAGE.deb
 """
 import gzip
 import io
@@ -100,6 +100,6 @@ class Pakiet(unittest.TestCase):
 
 if __name__ == '__main__':
     if len(sys.argv) < 2:
-        sys.exit('usage: zawartosc_testy.py PACKAGE.deb')
+        sys.exit('usage: test_zawartosc.py PACKAGE.deb')
     PAKIET = sys.argv.pop(1)
     unittest.main()

@@ -7,12 +7,12 @@ import sys
 import tempfile
 import unittest
 
+import poziomy
+
 ZRODLO = os.environ.get('ZORBIT_ZRODLO',
                         os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 NARZEDZIE = os.path.join(ZRODLO, 'tools', 'poziomy', 'poziomy.py')
 GENERATOR = os.path.join(ZRODLO, 'tools', 'poziomy', 'generuj.py')
-sys.path.insert(0, os.path.dirname(NARZEDZIE))
-import poziomy  # noqa: E402
 
 
 def uruchom(*argumenty):

@@ -1,0 +1,15 @@
+# Python tests, each registered by name: run from the source root with the test toolbox
+# (tests/support) and the content tools on PYTHONPATH, and the source root in ZORBIT_ZRODLO.
+#   zorbit_test_pythona(NAME COMMAND script args... LABELS label TIMEOUT s [ENVIRONMENT VAR=value...])
+find_program(PYTHON3 python3 REQUIRED)
+set(ZORBIT_PYTHONPATH ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tools/poziomy
+  ${PROJECT_SOURCE_DIR}/tools/grafika ${PROJECT_SOURCE_DIR}/tools/dzwieki)
+string(JOIN ":" ZORBIT_PYTHONPATH ${ZORBIT_PYTHONPATH})
+
+function(zorbit_test_pythona nazwa)
+  cmake_parse_arguments(PARSE_ARGV 1 T "" "LABELS;TIMEOUT" "COMMAND;ENVIRONMENT")
+  add_test(NAME ${nazwa} COMMAND ${PYTHON3} ${T_COMMAND} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set(srodowisko "PYTHONPATH=${ZORBIT_PYTHONPATH}" "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}" ${T_ENVIRONMENT})
+  set_tests_properties(${nazwa} PROPERTIES LABELS ${T_LABELS} TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "${srodowisko}")
+endfunction()
