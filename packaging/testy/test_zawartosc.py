@@ -27,7 +27,7 @@ KLUCZOWE = {
     'usr/share/games/zorbit3d/data/sfx/jedz.wav': 'data/sfx/jedz.wav',
     'usr/share/applications/%s.desktop' % ID: 'packaging/%s.desktop' % ID,
     'usr/share/metainfo/%s.metainfo.xml' % ID: 'packaging/%s.metainfo.xml' % ID,
-    'usr/share/doc/zorbit3d/copyright': 'packaging/copyright',
+    'usr/share/doc/zorbit3d/copyright': 'debian/copyright',
 }
 for n in (16, 32, 48, 64, 128, 256):
     KLUCZOWE['usr/share/icons/hicolor/%dx%d/apps/zorbit3d.png' % (n, n)] = \
@@ -35,7 +35,7 @@ for n in (16, 32, 48, 64, 128, 256):
 # Gzipped by the build: the source they unpack to.
 SPAKOWANE = {
     'usr/share/man/man6/zorbit3d.6.gz': 'packaging/zorbit3d.6',
-    'usr/share/doc/zorbit3d/changelog.Debian.gz': 'packaging/changelog.Debian',
+    'usr/share/doc/zorbit3d/changelog.Debian.gz': 'debian/changelog',
 }
 
 

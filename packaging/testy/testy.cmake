@@ -1,14 +1,9 @@
-# The release checks (label wydanie): the desktop entry, the metainfo and the manual
-# page through their validators, then the Debian package built from the finished build
-# tree, through lintian and a look at what it holds.
-find_program(ZORBIT_DPKG dpkg)
-if(ZORBIT_DPKG)
-  execute_process(COMMAND ${ZORBIT_DPKG} --print-architecture
-    OUTPUT_VARIABLE ZORBIT_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-endif()
+# The release checks (label wydanie): the desktop entry, the metainfo and the manual page
+# through their validators; then the Debian packages built by dpkg-buildpackage from a copy
+# of the sources, lintian on them, a look at what the game's package holds, and the
+# autopkgtest's own script run against that package unpacked into a staging folder (nothing
+# is installed on the machine).
 set(ZORBIT_PAKIETY ${CMAKE_CURRENT_BINARY_DIR}/pakiet)
-set(ZORBIT_DEB
-  ${ZORBIT_PAKIETY}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}_${ZORBIT_ARCH}.deb)
 set(ZORBIT_BEZ_UWAG sh ${CMAKE_CURRENT_LIST_DIR}/bez_uwag.sh)
 
 add_test(NAME wydanie_desktop
@@ -19,20 +14,23 @@ add_test(NAME wydanie_metainfo
 add_test(NAME wydanie_man
   COMMAND ${ZORBIT_BEZ_UWAG} groff -man -ww -z ${CMAKE_CURRENT_SOURCE_DIR}/zorbit3d.6)
 
-# The package is made of the build: build first, as the fuzzers' tests do.
-add_test(NAME wydanie_budowa COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR})
-set_tests_properties(wydanie_budowa PROPERTIES FIXTURES_SETUP wydanie_program TIMEOUT 600)
-add_test(NAME wydanie_cpack
-  COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -B ${ZORBIT_PAKIETY} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-set_tests_properties(wydanie_cpack PROPERTIES
-  FIXTURES_REQUIRED wydanie_program FIXTURES_SETUP wydanie_deb TIMEOUT 300)
-add_test(NAME wydanie_lintian COMMAND lintian --fail-on error --tag-display-limit 0 ${ZORBIT_DEB})
+add_test(NAME wydanie_deb
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/zbuduj_deb.sh ${PROJECT_SOURCE_DIR} ${ZORBIT_PAKIETY})
+set_tests_properties(wydanie_deb PROPERTIES FIXTURES_SETUP wydanie_deb TIMEOUT 900)
+# The packages are named after debian/changelog's version: found by pattern, the game's own
+# (zorbit3d_*) apart from its debug symbols (zorbit3d-dbgsym_*).
+add_test(NAME wydanie_lintian
+  COMMAND sh -c "lintian --pedantic -I --fail-on error,warning --tag-display-limit 0 \"$0\"/zorbit3d_*.changes"
+          ${ZORBIT_PAKIETY})
 add_test(NAME wydanie_zawartosc
-  COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_zawartosc.py ${ZORBIT_DEB})
-set_tests_properties(wydanie_lintian wydanie_zawartosc PROPERTIES FIXTURES_REQUIRED wydanie_deb)
+  COMMAND sh -c "\"$0\" \"$1\" \"$2\"/zorbit3d_*.deb" ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_zawartosc.py
+          ${ZORBIT_PAKIETY})
+add_test(NAME wydanie_autopkgtest
+  COMMAND sh -c "rm -rf \"$1\" && dpkg-deb -x \"$0\"/zorbit3d_*.deb \"$1\" && \"$2\" \"$1\""
+          ${ZORBIT_PAKIETY} ${CMAKE_CURRENT_BINARY_DIR}/rozpakowany ${PROJECT_SOURCE_DIR}/debian/tests/gra)
+set_tests_properties(wydanie_lintian wydanie_zawartosc wydanie_autopkgtest PROPERTIES FIXTURES_REQUIRED wydanie_deb)
 
-set_tests_properties(wydanie_desktop wydanie_metainfo wydanie_man wydanie_budowa wydanie_cpack
-  wydanie_lintian wydanie_zawartosc PROPERTIES LABELS wydanie)
+set_tests_properties(wydanie_desktop wydanie_metainfo wydanie_man wydanie_deb wydanie_lintian
+  wydanie_zawartosc wydanie_autopkgtest PROPERTIES LABELS wydanie)
 set_tests_properties(wydanie_desktop wydanie_metainfo wydanie_man wydanie_lintian wydanie_zawartosc
-  PROPERTIES TIMEOUT 120)
+  wydanie_autopkgtest PROPERTIES TIMEOUT 120)

@@ -4,9 +4,12 @@
 
 #include "platform/sdl_biblioteka.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -69,17 +72,40 @@ bool Gra()
     return gra;
 }
 
+bool BezDzwiekuBo(const char* powod)
+{
+    std::fprintf(stderr, "zorbit3d: sound off: %s\n", powod);
+    return false;
+}
+
+void Milcz(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card ALSA prints eight lines of its configuration's failures on stderr while
+// SDL opens the device; our one line says it instead. SDL has loaded libasound by now if ALSA
+// is its driver, so its error handler is set on the copy SDL will use.
+void UciszAlse()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (alsa == nullptr)
+        return;
+    using Obsluga = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto ustaw = reinterpret_cast<int (*)(Obsluga)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        ustaw(Milcz);
+    dlclose(alsa);
+}
+
 bool Otworz()
 {
     if (Probowano)
         return Urzadzenie != 0;
     Probowano = true;
     if (Sdl() == nullptr)
-        return false;
+        return BezDzwiekuBo(PowodBrakuSdl());
     // Without this SDL takes over SIGINT and SIGTERM, and Ctrl-C or kill no longer end the game.
     Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
+        return BezDzwiekuBo(Sdl()->GetError());
+    UciszAlse();
     SDL_AudioSpec chce{};
     chce.freq = CZESTOTLIWOSC;
     chce.format = FORMAT;
@@ -89,8 +115,9 @@ bool Otworz()
     // No changes allowed: whatever the card takes, SDL converts to it and the callback sees ours.
     Urzadzenie = Sdl()->OpenAudioDevice(nullptr, 0, &chce, nullptr, 0);
     if (Urzadzenie == 0) {
+        const std::string powod = Sdl()->GetError();   // quitting may set another
         Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return BezDzwiekuBo(powod.c_str());
     }
     Sdl()->PauseAudioDevice(Urzadzenie, 0);
     return true;

@@ -3,21 +3,29 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace {
+
+// The runtime's soname: the one that the distribution's libsdl2-2.0-0 provides.
+constexpr const char* SONAME = "libSDL2-2.0.so.0";
+
+std::string Powod;   // why Sdl() gives nullptr; empty while it does not
 
 bool Zaladuj(BibliotekaSdl& sdl)
 {
-    // The runtime's soname: the one that the distribution's libsdl2-2.0-0 provides.
-    void* biblioteka = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (biblioteka == nullptr)
+    void* biblioteka = dlopen(SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (biblioteka == nullptr) {
+        Powod = std::string(SONAME) + " not found";
         return false;
-    bool wszystkie = true;
+    }
 #define ZORBIT_ZNAJDZ_SDL(f)                                                              \
     sdl.f = reinterpret_cast<decltype(sdl.f)>(dlsym(biblioteka, "SDL_" #f));            \
-    wszystkie = wszystkie && sdl.f != nullptr;
+    if (sdl.f == nullptr && Powod.empty())                                                \
+        Powod = std::string(SONAME) + " has no SDL_" #f;
     ZORBIT_FUNKCJE_SDL(ZORBIT_ZNAJDZ_SDL)
 #undef ZORBIT_ZNAJDZ_SDL
-    return wszystkie;   // the library stays loaded to the end: the audio thread runs in it
+    return Powod.empty();   // the library stays loaded to the end: the audio thread runs in it
 }
 
 } // namespace
@@ -27,4 +35,10 @@ const BibliotekaSdl* Sdl()
     static BibliotekaSdl sdl{};
     static const bool jest = Zaladuj(sdl);
     return jest ? &sdl : nullptr;
+}
+
+const char* PowodBrakuSdl()
+{
+    Sdl();
+    return Powod.c_str();
 }

@@ -8,7 +8,6 @@ import random
 import re
 import atexit
 import shutil
-import subprocess
 import tempfile
 import unittest
 
@@ -19,6 +18,7 @@ SCIANA, JEDZENIE, DUCH, ZORBIT = (KODY[znak] for znak in "#.GP")
 ROG = BOK + 1   # row 1, column 1: the player's start
 
 BLAD = re.compile(r"^Error: ", re.M)   # an error box's text where no box can be shown
+BEZ_DZWIEKU = re.compile(r"^zorbit3d: sound off: .*$", re.M)
 ZAPAS_PAMIECI_KIB = 32 * 1024             # over the normal run's peak: what a bad file may cost
 # From the title: the menu, "Nowa gra" (level 1 is read), past its banner, or past the end screen
 # back to the title when there is no level 1 to play, a menu again (in-game or main), and
@@ -131,20 +131,21 @@ def s(nazwa):
 
 
 def bez_sdl():
-    """A folder whose libSDL2-2.0.so.0 is a library without SDL's functions, for LD_LIBRARY_PATH:
-    the game finds SDL as if it were not installed."""
+    """A folder whose libSDL2-2.0.so.0 is an empty file, for LD_LIBRARY_PATH: the loader gives up on it
+    as if SDL were not installed."""
     folder = tempfile.mkdtemp(prefix="zorbit-bez-sdl-")
     atexit.register(shutil.rmtree, folder, True)
-    subprocess.run(["cc", "-shared", "-x", "c", "/dev/null", "-o", os.path.join(folder, "libSDL2-2.0.so.0")],
-                   check=True)
+    zapisz(os.path.join(folder, "libSDL2-2.0.so.0"), b"")
     return folder
 
 
 # Each case: what is done to a copy of data/ (None: no data/ at all), error messages expected,
-# the console answer, extra environment, whether the game runs as an unprivileged user, and
-# and whether it starts with no standard input at all (descriptor 0 closed, not an empty file).
-Przypadek = collections.namedtuple("Przypadek", "zmiana bledow odpowiedz env nieuprzywilejowany bez_wejscia",
-                                   defaults=(0, "2\n", None, False, False))
+# the console answer, extra environment, whether the game runs as an unprivileged user,
+# whether it starts with no standard input at all (descriptor 0 closed, not an empty file),
+# and the one line that says the sound is off (a pattern; None: the sound plays and no such line).
+Przypadek = collections.namedtuple("Przypadek",
+                                   "zmiana bledow odpowiedz env nieuprzywilejowany bez_wejscia dzwiek",
+                                   defaults=(0, "2\n", None, False, False, None))
 LOSOWE = bytes(random.Random(7).randrange(256) for _ in range(5000))
 PRZYPADKI = {
     "normalny": Przypadek(lambda d: None),
@@ -174,9 +175,14 @@ PRZYPADKI = {
     "wav_obiecuje_4_gib": Przypadek(lambda d: wav(s("menu2.wav")(d), 22050, bytes(600), 0xFFFFFF00)),
     # Ten minutes would be 53 MB at the device's rate: only the start is kept, within the common margin.
     "wav_na_dziesiec_minut": Przypadek(lambda d: wav(s("menu2.wav")(d), 1, bytes([128, 255] * 300))),
-    "bez_urzadzenia_dzwieku": Przypadek(lambda d: None, env={"SDL_AUDIODRIVER": "zaden"}),
+    "nieznany_sterownik_dzwieku": Przypadek(lambda d: None, env={"SDL_AUDIODRIVER": "zaden"},
+                                            dzwiek=r"Audio target 'zaden' not available"),
+    # ALSA with a card that is not there, as on a machine without one: ALSA's own lines stay unprinted.
+    "bez_urzadzenia_dzwieku": Przypadek(lambda d: None, env={"SDL_AUDIODRIVER": "alsa", "ALSA_CARD": "brak"},
+                                        dzwiek=r"ALSA: .+"),
     # No SDL at all: silent, and the broken picture's error on standard error instead of a box.
-    "bez_sdl": Przypadek(lambda d: uciety(g("mur.bmp")(d)), 1, env={"LD_LIBRARY_PATH": bez_sdl()}),
+    "bez_sdl": Przypadek(lambda d: uciety(g("mur.bmp")(d)), 1, env={"LD_LIBRARY_PATH": bez_sdl()},
+                         dzwiek=r"libSDL2-2\.0\.so\.0 not found"),
     "zamkniete_wejscie": Przypadek(lambda d: None, odpowiedz=None),
     "bez_deskryptora_wejscia": Przypadek(lambda d: None, odpowiedz=None, bez_wejscia=True),
     "smieci_na_wejsciu": Przypadek(lambda d: None, odpowiedz="\x01\x7f zzz 12 3\n\xff"),
@@ -188,6 +194,14 @@ class ZleDane(unittest.TestCase):
     def okna_bledu(self, g):
         drzewo = g._x("xwininfo", "-root", "-tree")
         return re.findall(r"^\s*(0x[0-9a-f]+) \"Error\"", drzewo, re.M)
+
+    def sprawdz_linie_dzwieku(self, bledy, powod):
+        """One line saying why the sound is off when powod is given, none otherwise; never a library's own."""
+        linie = BEZ_DZWIEKU.findall(bledy)
+        self.assertEqual(len(linie), 1 if powod else 0, bledy)
+        if powod:
+            self.assertRegex(linie[0], "^zorbit3d: sound off: %s$" % powod)
+        self.assertNotIn("ALSA lib", bledy)
 
     def test_kazdy_dochodzi_do_menu_i_wychodzi(self):
         szczyty = {}
@@ -215,6 +229,7 @@ class ZleDane(unittest.TestCase):
                     self.assertEqual(g.czekaj_na_koniec(15), 0, g.bledy())
                     szczyty[nazwa] = g.szczyt_kib   # over the whole run, from the kernel: no race with the keys
                     self.assertEqual(self.okna_bledu(g), [])
+                    self.sprawdz_linie_dzwieku(g.bledy(), p.dzwiek)
                 # A sanitizer's quarantine holds freed memory back: peaks say nothing there.
                 if nazwa != "normalny" and "ASAN_OPTIONS" not in os.environ:
                     self.assertLessEqual(szczyty[nazwa], szczyty["normalny"] + ZAPAS_PAMIECI_KIB,
