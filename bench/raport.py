@@ -39,8 +39,12 @@ class Programy:
         self.sonda = os.path.join(budowa, "bench", "libpierwsza_klatka.so")
 
 
+# The report's games keep their best scores apart from the player's own.
+DANE_GRACZA = tempfile.TemporaryDirectory(prefix="zorbit-raport-")
+
+
 def srodowisko(display, **dodatkowe):
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=DANE_GRACZA.name)
     env.update(dodatkowe)
     return env
 
