@@ -5,6 +5,7 @@
 #include "actors/rozstaw.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
+#include "game/wyniki_gry.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/zegar.h"
@@ -33,6 +34,7 @@ void IdleStep()
         NastepnaPlansza();
     if (Stan == Reset)
         ResetPlanszy();
+    ZauwazKoniecGry();   // before the intro clears the score
     if (Stan == Koniec)
         Inicjalizuj();
     if (Stan != NextPlanszaTemp && Stan != MenuGra) {

@@ -1,5 +1,5 @@
-// The 2D overlays: heads-up line, frame-rate line, level banner (text), and the menu
-// entries and end picture (textured quads), each in the state that shows it.
+// The 2D overlays: heads-up line, frame-rate line, level banner and best scores (text), and the
+// menu entries and end picture (textured quads), each in the state that shows it.
 #include "render/nakladki.h"
 
 #include "render/czcionka.h"
@@ -8,6 +8,7 @@
 #include "actors/zorbit.h"
 #include "board/mapa.h"
 #include "state/stan.h"
+#include "state/wyniki.h"
 
 #include <GL/gl.h>
 
@@ -105,8 +106,31 @@ float JasnoscWpisu(uint32_t wpis)
     return WyborMenu == wpis ? 1.0f : 0.5f;
 }
 
+// The best five of the set below the end picture: rank, score, level reached, date and name
+// (its first 16 bytes), a row every 24 units; this game's row yellow behind a '>'.
+constexpr std::size_t WIERSZE_KONCA = 5;
+constexpr int WYNIKI_X = 95;
+constexpr int WYNIKI_Y = 228;
+constexpr int ODSTEP_WIERSZY = 24;
+
+void WierszWyniku(std::size_t i)
+{
+    const Wynik& w = NajlepszeWyniki[i];
+    const bool tejGry = static_cast<int>(i) == WierszGry;
+    char linia[128];
+    std::snprintf(linia, sizeof linia, "%c%2zu %6u %3u  %s  %.16s", tejGry ? '>' : ' ', i + 1,
+                  static_cast<unsigned>(w.Punkty), static_cast<unsigned>(w.Plansza), w.Data.c_str(),
+                  w.Gracz.c_str());
+    ZacznijNapisy(1.0f, 1.0f, tejGry ? 0.0f : 1.0f);
+    glPrint(WYNIKI_X, WYNIKI_Y - ODSTEP_WIERSZY * static_cast<int>(i), linia, 0);
+}
+
+// The rows first: the picture after them leaves the projection selected, as the end screen did.
 void EkranKonca()
 {
+    for (std::size_t i = 0; i < NajlepszeWyniki.size() && i < WIERSZE_KONCA; ++i)
+        WierszWyniku(i);
+    glDisable(GL_BLEND);
     ZacznijObrazki(256, 260);
     Obrazek(TEKSTURA_KONCA, 1.0f);
     ZakonczObrazki();

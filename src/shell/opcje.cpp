@@ -77,6 +77,8 @@ Opcje CzytajOpcje(int& argc, char** argv)
             o.Pomoc = true;
         else if (arg == "--version")
             o.Wersja = true;
+        else if (arg == "--scores")
+            o.Wyniki = true;
         else if (arg == "--dump")
             o.Zrzut = true;
         else if (!Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
@@ -113,6 +115,7 @@ void DrukujUzycie(std::ostream& wy)
           "  --dump           with --replay: no window; print the game's state once a game second\n"
           "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
           "                   per display refresh, or the limit in the settings file\n"
+          "  --scores         list the best scores of the levels the game would play and exit\n"
           "  --help           show this help and exit\n"
           "  --version        show the version and exit\n"
           "\n"
@@ -122,7 +125,11 @@ void DrukujUzycie(std::ostream& wy)
           "\n"
           "Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
           "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"
-          "text file that can be edited.\n";
+          "text file that can be edited.\n"
+          "\n"
+          "The ten best games on each set of levels (score, level reached, date, login name) are\n"
+          "kept in $XDG_DATA_HOME/zorbit3d/ (by default ~/.local/share/zorbit3d/), a file for each\n"
+          "set; the end screen shows the best five.\n";
 }
 
 void DrukujWersje(std::ostream& wy)

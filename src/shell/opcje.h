@@ -11,6 +11,7 @@ struct Opcje {
     TrybOkna Tryb = TrybOkna::Zapytaj;  // --window / --fullscreen answer the console question
     bool Pomoc = false;                 // --help
     bool Wersja = false;                // --version
+    bool Wyniki = false;                // --scores: the best scores of the levels it would play
     std::string Nagraj;                 // --record FILE: the demo to write
     std::string Odtworz;                // --replay FILE: the demo to play back
     bool Zrzut = false;                 // --dump (with --replay): no window, the state once a game second

@@ -6,6 +6,7 @@
 #include "game/klawisze.h"
 #include "game/przebieg.h"
 #include "game/rozruch.h"
+#include "game/wyniki_gry.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/pad.h"
@@ -97,6 +98,7 @@ int Zagraj(const Opcje& opcje, int& argc, char** argv)
     UstawLimitKlatek(opcje.LimitKlatek ? static_cast<int>(*opcje.LimitKlatek)
                      : u.LimitKlatek   ? static_cast<int>(*u.LimitKlatek)
                                        : LIMIT_EKRANU);
+    WpisujWyniki(true);   // real play: each game's end enters its score
     Rozruch(ziarno, OknoIWywolania);
     if (Okno.nagrywaj)
         ZapiszPoczatek(ziarno);
@@ -151,5 +153,9 @@ int UruchomGre(int argc, char** argv)
         return 0;
     }
     WejdzDoKatalogDanych(std::cerr);   // after the demo paths are made absolute
+    if (opcje.Wyniki) {
+        DrukujWyniki(std::cout, std::cerr);   // the table of the levels found there
+        return 0;
+    }
     return opcje.Odtworz.empty() ? Zagraj(opcje, argc, argv) : Odtworz(opcje, argc, argv);
 }

@@ -1,5 +1,5 @@
 // The best-scores table of one set of levels: the ten best games, best first; its file's text
-// and its listing for the terminal. Pure: the file itself is the shell's (shell/wyniki_plik.h).
+// and its listing for the terminal. Pure: the file itself is the game loop's (game/wyniki_plik.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -64,8 +64,11 @@ def klatki(katalog):
                 g.klawisz(klawisz)
             time.sleep(KLATKA)
             yield nazwa, g.zrzut
-    # Eating the only pellet ends level 1, and there is no level 2: the end screen.
-    with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "b"), jeden_kasek, ["intro.map", "1.map"])) as g:
+    # Eating the only pellet ends level 1, and there is no level 2: the end screen. Its picture
+    # is the one without best scores: no folder can be made for them under a device, so the
+    # point scored is not kept and no row is drawn (the rows are probed in tests/render).
+    with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "b"), jeden_kasek, ["intro.map", "1.map"]),
+             env={"XDG_DATA_HOME": os.path.join(os.devnull, "wyniki")}) as g:
         g.okno()
         g.klawisz("Return", "Return", "Return", "Up")
         time.sleep(1.0 + KLATKA)

@@ -1,6 +1,9 @@
 // Text and overlays: which glyphs glPrint draws and where, the bytes that are not glyphs,
-// and the heads-up line, frame-rate line, banner, menu and end picture in each state.
+// and the heads-up line, frame-rate line, banner, menu and end picture in each state, with the
+// best scores below it.
 #include "support/rys_pomoc.h"
+
+#include "state/wyniki.h"
 
 using namespace rys;
 
@@ -212,6 +215,62 @@ TEST_P(Nakladki, SekundyBonusuJakoOsemka)
     EXPECT_TRUE(Jak(W(475, 470), POMARANCZ));
     for (int x : {5, 95, 205, 325, 405, 455, 495})
         EXPECT_TRUE(Jak(W(x, 470), CZARNY)) << x;
+}
+
+// The best five below the end picture, a row every 24 units from 228 down, at x 95: white,
+// this game's row yellow. A sixth row, and any row in another state, is not drawn.
+constexpr Kolor BIALY{230, 230, 230};
+
+std::vector<Wynik> SzescWynikow()
+{
+    std::vector<Wynik> tabela;
+    for (uint32_t p : {90u, 80u, 70u, 60u, 50u, 40u})
+        tabela.push_back({p, 3, "2026-12-13", "jan"});
+    return tabela;
+}
+
+TEST_P(Nakladki, NajlepszePiecPodObrazkiemKonca)
+{
+    NajlepszeWyniki = SzescWynikow();
+    for (int wiersz : {-1, 0, 2, 4, 5}) {
+        SCOPED_TRACE(wiersz);
+        WierszGry = wiersz;
+        Stan = KoniecTemp;
+        Wyswietlaj();
+        for (int i = 0; i < 6; ++i) {
+            const int y = 228 - 24 * i;
+            const Kolor kolor = i == 5 ? CZARNY : i == wiersz ? ZOLTY : BIALY;
+            EXPECT_TRUE(Jak(W(100, y + 10), kolor)) << "row " << i;
+            EXPECT_TRUE(Jak(W(100, y - 2), CZARNY)) << "below row " << i;
+        }
+        EXPECT_TRUE(Jak(W(90, 238), CZARNY)) << "left of the rows";
+        EXPECT_TRUE(Jak(W(380, 286), KONIEC)) << "the end picture stays";
+    }
+    for (StanProgramu s : {Gra, Koniec, Menu, NextPlanszaTemp}) {
+        Stan = s;
+        Wyswietlaj();
+        EXPECT_TRUE(Jak(W(100, 238), CZARNY)) << s;
+    }
+}
+
+// A font lit only in the cell of '>': the marker stands first in this game's row and nowhere
+// else; the name is cut at 16 bytes, so a row ends at 545 however long the name.
+TEST_P(Nakladki, ZnacznikWierszaINazwaDoSzesnastuBajtow)
+{
+    Czcionka([](int g) { return g == '>' - 32 ? Kolor{255, 255, 255} : CZARNY; });
+    NajlepszeWyniki = SzescWynikow();
+    WierszGry = 1;
+    Stan = KoniecTemp;
+    Wyswietlaj();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Jak(W(100, 238 - 24 * i), i == 1 ? ZOLTY : CZARNY)) << i;
+
+    Czcionka([](int) { return Kolor{255, 255, 255}; });
+    NajlepszeWyniki = {{90, 3, "2026-12-13", std::string(40, 'n')}};
+    WierszGry = -1;
+    Wyswietlaj();
+    EXPECT_TRUE(Jak(W(540, 238), BIALY)) << "the 16th byte's square";
+    EXPECT_TRUE(Jak(W(550, 238), CZARNY)) << "no 17th";
 }
 
 INSTANTIATE_TEST_SUITE_P(Okna, Nakladki, ::testing::Values(640, 1280));

@@ -96,8 +96,8 @@ TEST(Opcje, UzycieIWersja)
     std::ostringstream uzycie, wersja;
     DrukujUzycie(uzycie);
     DrukujWersje(wersja);
-    for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--help",
-                              "--version", "-display"})
+    for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--scores",
+                              "--help", "--version", "-display"})
         EXPECT_NE(uzycie.str().find(opcja), std::string::npos) << opcja;
     EXPECT_EQ(wersja.str(), std::string("Zorbit3D ") + ZORBIT_WERSJA_TESTU + "\n");
 }

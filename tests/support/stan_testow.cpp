@@ -4,6 +4,7 @@
 #include "actors/duch.h"
 #include "actors/zorbit.h"
 #include "board/mapa.h"
+#include "game/wyniki_gry.h"
 #include "state/stan.h"
 #include "support/platform_fake.h"
 
@@ -25,4 +26,5 @@ void JakNowyProces()
     Mapa.LicznikPliku = 0;
     BonusCzas = 0;
     Przezroczysty = false;
+    WpisujWyniki(false);   // no table shown, none written: as the replay and the benchmark run
 }
