@@ -5,5 +5,5 @@ foreach(zorbit_narzedzie poziomy grafika dzwieki)
     COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/${zorbit_narzedzie}_testy.py
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(narzedzia_${zorbit_narzedzie} PROPERTIES LABELS unit TIMEOUT 120
-    ENVIRONMENT "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR};ZORBIT_GRA=$<TARGET_FILE:zorbit3d>")
 endforeach()
