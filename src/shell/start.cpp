@@ -139,7 +139,7 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
 }
 
 // --check-level FILE... and --compile-level DIR FILE...: the words GLUT would have had are the files.
-int SprawdzPoziomy(const Opcje& opcje, int argc, char** argv)
+int SprawdzPlikiZLinii(const Opcje& opcje, int argc, char** argv)
 {
     const std::vector<std::string> pliki(argv + 1, argv + argc);
     if (pliki.empty()) {
@@ -165,7 +165,7 @@ int UruchomGre(int argc, char** argv)
         return 0;
     }
     if (opcje.SprawdzPoziomy || !opcje.KompilujDo.empty())
-        return SprawdzPoziomy(opcje, argc, argv);
+        return SprawdzPlikiZLinii(opcje, argc, argv);
     // Before anything is asked or opened: a level that cannot be played stops the start here.
     if (!opcje.Poziomy.empty() && !UzyjPoziomowGracza(opcje.Poziomy, std::cerr))
         return 2;
