@@ -13,6 +13,7 @@ The game is $ZORBIT_GRA, else build/zorbit3d or build-gra/zorbit3d of this repos
 zorbit3d on the PATH.
 """
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -52,15 +53,25 @@ def uruchom_gre(*argumenty, **opcje):
     return subprocess.run([gra(), *argumenty], check=False, **opcje)
 
 
-def sprawdz(tekst):
-    """All faults of one board text, in place order; an empty list means a clean board."""
+@contextlib.contextmanager
+def na_dysku(tekst):
+    """A board text as a file in a throw-away folder, for the game to read: (folder, file)."""
     with tempfile.TemporaryDirectory() as tmp:
         plik = os.path.join(tmp, 'plansza.txt')
         with open(plik, 'w', newline='') as f:
             f.write(tekst)
+        yield tmp, plik
+
+
+def sprawdz(tekst):
+    """All faults of one board text, in place order; an empty list means a clean board."""
+    with na_dysku(tekst) as (_, plik):
         wynik = uruchom_gre('--check-level', plik, capture_output=True, text=True, errors='replace')
+    linie = wynik.stdout.splitlines()
+    if wynik.returncode != (1 if linie else 0):
+        raise RuntimeError(f'{gra()} --check-level failed:\n{wynik.stderr}')
     bledy = []
-    for linia in wynik.stdout.splitlines():
+    for linia in linie:
         wiersz, kolumna, powod = linia[len(plik) + 1:].split(':', 2)
         bledy.append(Blad(int(wiersz), int(kolumna), powod[1:]))
     return bledy
@@ -68,10 +79,7 @@ def sprawdz(tekst):
 
 def skompiluj(tekst):
     """The .map bytes of a clean board: 625 cell codes, row after row, no line breaks."""
-    with tempfile.TemporaryDirectory() as tmp:
-        plik = os.path.join(tmp, 'plansza.txt')
-        with open(plik, 'w', newline='') as f:
-            f.write(tekst)
+    with na_dysku(tekst) as (tmp, plik):
         wynik = uruchom_gre('--compile-level', tmp, plik, capture_output=True, text=True)
         if wynik.returncode != 0:
             raise ValueError('not a clean board:\n' + wynik.stdout + wynik.stderr)
