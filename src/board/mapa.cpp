@@ -1,12 +1,17 @@
 // The board grid, the level files and their names, and the animation of pellets and bonuses.
 #include "board/mapa.h"
 
+#include "board/poziom_tekst.h"
+
 #include <cstdio>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 int8_t Tablica[MAX][MAX];
 uint32_t IleJedzenia = 0;
+std::string KatalogPoziomow = "data/mapy";
+bool PoziomyTekstowe = false;
 CMapa Mapa;
 
 namespace {
@@ -14,6 +19,24 @@ namespace {
 bool BialyZnak(int b)
 {
     return b == 0x09 || b == 0x0A || b == 0x0B || b == 0x0C || b == 0x0D || b == 0x20;
+}
+
+bool Tekstowy(const std::string& nazwa)
+{
+    return nazwa.size() > 4 && nazwa.compare(nazwa.size() - 4, 4, ".txt") == 0;
+}
+
+// The level file opened for reading its cells: a map file as it is, a level text through its
+// compiled cells (kept in komorki while the file is read).
+FILE* OtworzPoziom(const std::string& nazwa, std::string& komorki)
+{
+    if (!Tekstowy(nazwa))
+        return std::fopen(nazwa.c_str(), "rb");
+    std::vector<std::string> bledy;
+    // A text that has turned faulty since the start's check ends the game there, as a missing file does.
+    if (!CzytajPoziomTekstowy(nazwa, nazwa, bledy, komorki))
+        return nullptr;
+    return fmemopen(komorki.data(), komorki.size(), "rb");
 }
 
 } // namespace
@@ -29,7 +52,7 @@ std::string NazwaPlikuPoziomu(int32_t numer)
     if (numer == 0)
         return "data/mapy/intro.map";
     std::ostringstream nazwa;
-    nazwa << "data/mapy/" << numer << ".map";
+    nazwa << KatalogPoziomow << '/' << numer << (PoziomyTekstowe ? ".txt" : ".map");
     return nazwa.str();
 }
 
@@ -46,7 +69,8 @@ std::string CMapa::GetNazwaPliku()
 
 bool CMapa::WczytajMape()
 {
-    FILE* plik = std::fopen(NazwaPliku.c_str(), "rb");
+    std::string komorki;
+    FILE* plik = OtworzPoziom(NazwaPliku, komorki);
     if (plik == nullptr)
         return false;
     // Read into a copy first: a file that fails half-way (a directory opens but cannot be read)

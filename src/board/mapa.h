@@ -19,7 +19,13 @@ extern uint32_t IleJedzenia;    // pellets left on the board
 // Movement and eating: the cell code under the point (x, z); a point outside the grid reads as a wall.
 int8_t Komorka(float x, float z);
 
-// The level file with this number: 0 the intro board, n the n-th level ("data/mapy/n.map").
+// Where the numbered levels are read from: data/mapy's map files, or the player's folder (--levels)
+// of map files or of level texts (board/poziom_tekst.h). The intro board is always data/mapy's.
+extern std::string KatalogPoziomow;   // "data/mapy", or the player's folder as an absolute path
+extern bool PoziomyTekstowe;          // the folder's levels are texts, n.txt, compiled as they load
+
+// The level file with this number: 0 the intro board ("data/mapy/intro.map"), n the n-th level
+// ("n.map" or "n.txt" in KatalogPoziomow).
 std::string NazwaPlikuPoziomu(int32_t numer);
 
 class CMapa {
@@ -32,6 +38,7 @@ public:
     void Inicjalizuj();             // level counter and turn back to 0
     std::string GetNazwaPliku();    // names the next file to read (intro or next number)
     bool WczytajMape();             // reads NazwaPliku into Tablica; false if it cannot be opened or read
+                                    // (or, a level text, has a fault)
     void Rysuj();                   // draws the board, then Animuj (the drawing room's, render/lista.cpp)
     void Animuj();                  // turns the pellets and pulses the bonuses by the frame time
 };

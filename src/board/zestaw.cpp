@@ -3,8 +3,12 @@
 #include "board/zestaw.h"
 
 #include "board/mapa.h"
+#include "board/poziom_tekst.h"
 
+#include <filesystem>
 #include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,6 +27,43 @@ bool SumaPliku(const std::string& sciezka, uint32_t& suma)
 std::string BezKatalogu(const std::string& sciezka)
 {
     return sciezka.substr(sciezka.rfind('/') + 1);
+}
+
+bool Jest(const fs::path& sciezka)
+{
+    std::error_code ec;
+    return fs::exists(sciezka, ec);
+}
+
+// Which kind of level files the folder holds, told by its level 1; "" when that is clear.
+std::string RodzajPoziomow(const fs::path& katalog, bool& tekst)
+{
+    std::error_code ec;
+    if (!fs::exists(katalog, ec))
+        return katalog.string() + ": no such folder";
+    if (!fs::is_directory(katalog, ec))
+        return katalog.string() + ": not a folder";
+    const bool mapa = Jest(katalog / "1.map");
+    tekst = Jest(katalog / "1.txt");
+    if (mapa && tekst)
+        return katalog.string() + ": both 1.map and 1.txt; keep one kind of level file in the folder";
+    if (!mapa && !tekst)
+        return katalog.string() + ": no level 1 (1.map or 1.txt)";
+    return "";
+}
+
+// Checks the level texts 1.txt, 2.txt, ... up to the first number without one, as the game
+// would play them; false when any has a fault.
+bool SprawdzTeksty(const std::string& katalog, std::vector<std::string>& bledy)
+{
+    bool czyste = true;
+    std::string komorki;
+    for (int32_t numer = 1;; ++numer) {
+        const fs::path plik = fs::path(katalog) / (std::to_string(numer) + ".txt");
+        if (!Jest(plik))
+            return czyste;
+        czyste = CzytajPoziomTekstowy(plik.string(), plik.string(), bledy, komorki) && czyste;
+    }
 }
 
 } // namespace
@@ -51,3 +92,20 @@ std::vector<PlikPoziomu> PoziomyGry()
     }
 }
 
+
+std::string WybierzPoziomyGracza(const std::string& katalog, std::vector<std::string>& bledy)
+{
+    bool tekst = false;
+    const std::string powod = RodzajPoziomow(katalog, tekst);
+    if (!powod.empty())
+        return powod;
+    if (tekst && !SprawdzTeksty(katalog, bledy))
+        return "";
+    std::error_code ec;   // without a working directory the name is kept as given
+    fs::path pelna = fs::absolute(katalog, ec).lexically_normal();
+    if (!pelna.has_filename())
+        pelna = pelna.parent_path();   // "levels/" names the same folder as "levels"
+    KatalogPoziomow = ec ? katalog : pelna.string();
+    PoziomyTekstowe = tekst;
+    return "";
+}

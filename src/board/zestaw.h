@@ -19,7 +19,15 @@ struct PlikPoziomu {
 
 uint32_t Crc32(const char* dane, std::size_t ile, uint32_t crc = 0);
 
-// The level files under the working directory that the game can read: intro.map, then
-// 1.map, 2.map, ... up to the first number without a file, where the game ends.
+// The level files the game can read: data/mapy/intro.map, then 1.map, 2.map, ... (or the
+// player's 1.txt, 2.txt, ...) in KatalogPoziomow, up to the first number without a file, where
+// the game ends. A level text's checksum is of its text.
 std::vector<PlikPoziomu> PoziomyGry();
+
+// --levels: the numbered levels in the player's folder katalog, map files (1.map, 2.map, ...) or
+// level texts (1.txt, 2.txt, ...), become the ones the game plays. Every level text is checked
+// first. "" when done; otherwise nothing changes and either the one-line reason is returned (no
+// such folder, no level 1, both kinds of level 1) or the texts' faults are added to bledy as
+// "FILE:LINE:COLUMN: reason", FILE named under katalog as given.
+std::string WybierzPoziomyGracza(const std::string& katalog, std::vector<std::string>& bledy);
 

@@ -12,7 +12,7 @@ namespace {
 
 // An option with a value takes the next argument; "--record=FILE" works too.
 bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char** argv, std::string& cel,
-             std::string& blad)
+             std::string& blad, const char* czego = "a file name")
 {
     const std::string przedrostek = std::string(nazwa) + "=";
     if (arg.compare(0, przedrostek.size(), przedrostek) == 0) {
@@ -23,7 +23,7 @@ bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char**
         return false;
     }
     if (cel.empty())
-        blad = std::string("option ") + nazwa + " needs a file name";
+        blad = std::string("option ") + nazwa + " needs " + czego;
     return true;
 }
 
@@ -53,6 +53,18 @@ void Sprawdz(Opcje& o)
         o.Blad = "--record and --replay cannot go together";
     else if (o.Zrzut && o.Odtworz.empty())
         o.Blad = "--dump goes with --replay";
+    else if ((o.SprawdzPoziomy || !o.KompilujDo.empty())
+             && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty()))
+        o.Blad = "--check-level and --compile-level take level files, not a game";
+}
+
+// The options that name a file or a folder.
+bool ZNazwa(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
+{
+    return Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
+        || Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad)
+        || Wartosc(arg, "--levels", i, argc, argv, o.Poziomy, o.Blad, "a folder")
+        || Wartosc(arg, "--compile-level", i, argc, argv, o.KompilujDo, o.Blad, "a folder");
 }
 
 } // namespace
@@ -81,8 +93,9 @@ Opcje CzytajOpcje(int& argc, char** argv)
             o.Wyniki = true;
         else if (arg == "--dump")
             o.Zrzut = true;
-        else if (!Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
-                 && !Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad) && !Limit(arg, i, argc, argv, o))
+        else if (arg == "--check-level")
+            o.SprawdzPoziomy = true;
+        else if (!ZNazwa(arg, i, argc, argv, o) && !Limit(arg, i, argc, argv, o))
             o.Blad = "unknown option " + arg;
     }
     argv[zostaje] = nullptr;
@@ -116,12 +129,25 @@ void DrukujUzycie(std::ostream& wy)
           "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
           "                   per display refresh, or the limit in the settings file\n"
           "  --scores         list the best scores of the levels the game would play and exit\n"
+          "  --levels DIR     play the levels in DIR: map files 1.map, 2.map, ... or level texts\n"
+          "                   1.txt, 2.txt, ... (never both kinds); the game ends after the last\n"
+          "                   number present. Level texts are checked first: a fault stops the\n"
+          "                   start with FILE:LINE:COLUMN: reason and status 2\n"
+          "  --check-level FILE...\n"
+          "                   check level texts: each fault as FILE:LINE:COLUMN: reason, status 1\n"
+          "                   when there is one, 0 when all are clean\n"
+          "  --compile-level DIR FILE...\n"
+          "                   check them and write DIR/NAME.map for each clean one\n"
           "  --help           show this help and exit\n"
           "  --version        show the version and exit\n"
           "\n"
           "Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
           "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
           "screen and the window while playing.\n"
+          "\n"
+          "A level text is 25 lines of 25 characters, one a cell: '#' wall, '.' pellet, 'B' bonus,\n"
+          "'G' ghost start (at most 30), 'P' player start (exactly one), space floor. The border\n"
+          "is all walls, there is a pellet, and every pellet and bonus can be reached from 'P'.\n"
           "\n"
           "Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
           "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"

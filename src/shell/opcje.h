@@ -16,6 +16,9 @@ struct Opcje {
     std::string Odtworz;                // --replay FILE: the demo to play back
     bool Zrzut = false;                 // --dump (with --replay): no window, the state once a game second
     std::optional<uint32_t> LimitKlatek;  // --fps-limit N: at most N frames a second, 0 for no limit
+    std::string Poziomy;                // --levels DIR: the player's own levels
+    bool SprawdzPoziomy = false;        // --check-level: the words left in argv are level texts to check
+    std::string KompilujDo;             // --compile-level DIR: check them and write DIR/NAME.map
     std::string Blad;                   // set when the line cannot be used: what is wrong, in one line
 };
 
@@ -24,7 +27,8 @@ struct Opcje {
 Opcje CzytajOpcje(int& argc, char** argv);
 
 // Start-up, before anything may change the working directory: the demo files as absolute
-// paths, so that they still name the same files afterwards.
+// paths, so that they still name the same files afterwards (the --levels folder is made absolute
+// where it is chosen, board/zestaw.h).
 void UstalSciezkiDema(Opcje& o);
 
 // --help on standard output, or after a wrong option on standard error.

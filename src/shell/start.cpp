@@ -15,11 +15,14 @@
 #include "shell/dialog.h"
 #include "shell/katalog_danych.h"
 #include "shell/opcje.h"
+#include "shell/poziomy_gracza.h"
 #include "shell/ustawienia.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +140,17 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
     return 0;
 }
 
+// --check-level FILE... and --compile-level DIR FILE...: the words GLUT would have had are the files.
+int SprawdzPlikiZLinii(const Opcje& opcje, int argc, char** argv)
+{
+    const std::vector<std::string> pliki(argv + 1, argv + argc);
+    if (pliki.empty()) {
+        std::cerr << "zorbit3d: --check-level and --compile-level need level files\n";
+        return 2;
+    }
+    return SprawdzPlikiPoziomow(pliki, opcje.KompilujDo, std::cout, std::cerr);
+}
+
 } // namespace
 
 int UruchomGre(int argc, char** argv)
@@ -152,9 +166,14 @@ int UruchomGre(int argc, char** argv)
         opcje.Pomoc ? DrukujUzycie(std::cout) : DrukujWersje(std::cout);
         return 0;
     }
-    WejdzDoKatalogDanych(std::cerr);   // after the demo paths are made absolute
+    if (opcje.SprawdzPoziomy || !opcje.KompilujDo.empty())
+        return SprawdzPlikiZLinii(opcje, argc, argv);
+    // Before anything is asked or opened: a level that cannot be played stops the start here.
+    if (!opcje.Poziomy.empty() && !UzyjPoziomowGracza(opcje.Poziomy, std::cerr))
+        return 2;
+    WejdzDoKatalogDanych(std::cerr);   // after the demo paths and the levels' folder are made absolute
     if (opcje.Wyniki) {
-        DrukujWyniki(std::cout, std::cerr);   // the table of the levels found there
+        DrukujWyniki(std::cout, std::cerr);   // the table of the levels the game would play
         return 0;
     }
     return opcje.Odtworz.empty() ? Zagraj(opcje, argc, argv) : Odtworz(opcje, argc, argv);

@@ -9,9 +9,9 @@ import tempfile
 import time
 import unittest
 
-from przybornik import BEZ_EKRANU, BIN, ZRODLO, Gra, czekaj, uruchom
+from przybornik import BEZ_EKRANU, BIN, KODY, ZRODLO, Gra, czekaj, uruchom
 
-SCIANA, JEDZENIE, DUCH, ZORBIT = 1, 2, 3, 5
+SCIANA, JEDZENIE, DUCH, ZORBIT = (KODY[znak] for znak in "#.GP")
 DEMA = os.path.join(ZRODLO, "tests", "demo")
 NAGLOWEK = " #    score  level  date        player\n"
 

@@ -11,8 +11,7 @@ import shutil
 import tempfile
 import unittest
 
-from poziomy import BOK, KODY
-from przybornik import BIN, ZRODLO, Gra, czekaj, uruchom
+from przybornik import BIN, BOK, KODY, ZRODLO, Gra, czekaj, uruchom
 
 SCIANA, JEDZENIE, DUCH, ZORBIT = (KODY[znak] for znak in "#.GP")
 ROG = BOK + 1   # row 1, column 1: the player's start

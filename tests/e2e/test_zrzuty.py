@@ -16,8 +16,7 @@ import tempfile
 import time
 import unittest
 
-from poziomy import KODY
-from przybornik import ZRODLO, Gra, czekaj, czytaj_ppm, uruchom
+from przybornik import KODY, ZRODLO, Gra, czekaj, czytaj_ppm, uruchom
 
 WZORCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wzorce")
 BLOK = 8

@@ -51,6 +51,21 @@ TEST(Opcje, NaszeWychodzaZArgv)
     EXPECT_EQ(w.glut, (Slowa{"zorbit3d", "-display", ":3", "-iconic"}));
 }
 
+// The level files of --check-level and --compile-level are the words GLUT would have had.
+TEST(Opcje, PoziomyGraczaIPlikiDoSprawdzenia)
+{
+    Wynik w = Czytaj({"--levels", "moje", "--window"});
+    EXPECT_EQ(w.opcje.Poziomy, "moje");
+    EXPECT_TRUE(w.opcje.Blad.empty());
+    w = Czytaj({"--compile-level", "mapy", "1.txt", "2.txt"});
+    EXPECT_EQ(w.opcje.KompilujDo, "mapy");
+    EXPECT_FALSE(w.opcje.SprawdzPoziomy);
+    EXPECT_EQ(w.glut, (Slowa{"zorbit3d", "1.txt", "2.txt"}));
+    w = Czytaj({"a.txt", "--check-level"});
+    EXPECT_TRUE(w.opcje.SprawdzPoziomy);
+    EXPECT_EQ(w.glut, (Slowa{"zorbit3d", "a.txt"}));
+}
+
 TEST(Opcje, OstatniTrybWygrywaAPlikMozeStacPoZnakuRownosci)
 {
     const Wynik w = Czytaj({"--fullscreen", "--window", "--record=gra.demo"});
@@ -70,6 +85,9 @@ TEST(Opcje, ZleLinieMowiaCoNieTak)
         {{"--replay="}, "option --replay needs a file name"},
         {{"--dump"}, "--dump goes with --replay"},
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot go together"},
+        {{"--levels"}, "option --levels needs a folder"},
+        {{"--check-level", "a.txt", "--levels", "moje"}, "--check-level and --compile-level take level files, not a game"},
+        {{"--compile-level=mapy", "--record", "a"}, "--check-level and --compile-level take level files, not a game"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.slowa.front());
@@ -97,7 +115,8 @@ TEST(Opcje, UzycieIWersja)
     DrukujUzycie(uzycie);
     DrukujWersje(wersja);
     for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--scores",
-                              "--help", "--version", "-display"})
+                              "--help", "--version", "--levels DIR", "--check-level FILE...",
+                              "--compile-level DIR FILE...", "-display"})
         EXPECT_NE(uzycie.str().find(opcja), std::string::npos) << opcja;
     EXPECT_EQ(wersja.str(), std::string("Zorbit3D ") + ZORBIT_WERSJA_TESTU + "\n");
 }

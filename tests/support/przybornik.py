@@ -27,6 +27,7 @@ A shell script that needs a display (bench/fps.sh) runs its program through the 
 """
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -37,6 +38,25 @@ import unittest
 
 ZRODLO = os.environ.get("ZORBIT_ZRODLO", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BIN = os.path.abspath(os.environ.get("ZORBIT_BIN", os.path.join(ZRODLO, "build", "zorbit3d")))
+
+
+def stala_cpp(naglowek, nazwa):
+    """The value of `constexpr TYPE nazwa = N;` in src/naglowek: the game's own figures, read where
+    they are written."""
+    with open(os.path.join(ZRODLO, "src", naglowek)) as f:
+        m = re.search(r"constexpr\s+[\w:]+\s+%s\s*=\s*(\d+)\s*;" % nazwa, f.read())
+    if not m:
+        raise RuntimeError("%s is not in src/%s" % (nazwa, naglowek))
+    return int(m.group(1))
+
+
+BOK = stala_cpp("state/stan.h", "MAX")                 # side of the board, in cells
+MAX_DUCHOW = stala_cpp("state/stan.h", "MAX_DUCHOW")
+# A level text's characters and the cell codes the game stores for them.
+KODY = {znak: stala_cpp("board/mapa.h", "KOD_" + nazwa) for znak, nazwa in (
+    (" ", "PODLOGA"), ("#", "SCIANA"), (".", "JEDZENIE"), ("G", "START_DUCHA"), ("B", "BONUS"),
+    ("P", "START_ZORBITA"))}
+
 # The environment of a program that must run without any X display (a headless replay, --help...).
 BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
 

@@ -24,6 +24,8 @@ void JakNowyProces()
     Mapa.KatObrotu = 0;
     Mapa.FazaBonusu = 0.0f;
     Mapa.LicznikPliku = 0;
+    KatalogPoziomow = "data/mapy";
+    PoziomyTekstowe = false;
     BonusCzas = 0;
     Przezroczysty = false;
     WpisujWyniki(false);   // no table shown, none written: as the replay and the benchmark run

@@ -6,6 +6,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from collections import deque
 
 import poziomy
 
@@ -112,6 +113,23 @@ class Kompilacja(unittest.TestCase):
                 self.assertEqual(f.read(), poziomy.skompiluj(plansza()))
 
 
+def komorki(siatka, znak):
+    return [(r, c) for r, wiersz in enumerate(siatka) for c, z in enumerate(wiersz) if z == znak]
+
+
+def osiagalne(siatka, start):
+    """Cells the player can walk to from start, each with its number of steps from there."""
+    kroki = {start: 0}
+    kolejka = deque([start])
+    while kolejka:
+        r, c = kolejka.popleft()
+        for nr, nc in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+            if (nr, nc) not in kroki and siatka[nr][nc] != '#':
+                kroki[(nr, nc)] = kroki[(r, c)] + 1
+                kolejka.append((nr, nc))
+    return kroki
+
+
 def promien(siatka, r, c, dr, dc):
     """Cells the player passes holding one arrow key from (r, c) until a wall stops it."""
     while siatka[r + dr][c + dc] != '#':
@@ -126,7 +144,7 @@ class Dostarczone(unittest.TestCase):
 
     def wiersze(self, nazwa):
         with open(self.zrodla[nazwa]) as f:
-            return poziomy.wczytaj_wiersze(f.read())
+            return f.read().splitlines()
 
     def test_kazda_mapa_zgadza_sie_ze_zrodlem_i_przechodzi_kontrole(self):
         mapy = {os.path.splitext(os.path.basename(p))[0]
@@ -154,8 +172,8 @@ class Dostarczone(unittest.TestCase):
             with self.subTest(n):
                 s = self.wiersze(n)
                 self.assertGreaterEqual(sum(w.count('B') for w in s), 2)
-                (pr, pc), = poziomy.komorki(s, 'P')
-                jedzenie = set(poziomy.komorki(s, '.'))
+                (pr, pc), = komorki(s, 'P')
+                jedzenie = set(komorki(s, '.'))
                 for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                     self.assertFalse(jedzenie <= set(promien(s, pr, pc, dr, dc)))
 
@@ -164,9 +182,9 @@ class Dostarczone(unittest.TestCase):
         for n in (n for n in self.zrodla if n != 'intro'):
             with self.subTest(n):
                 s = self.wiersze(n)
-                (p,) = poziomy.komorki(s, 'P')
-                kroki = poziomy.osiagalne(s, p)
-                najblizszy = min((kroki[g] for g in poziomy.komorki(s, 'G') if g in kroki),
+                (p,) = komorki(s, 'P')
+                kroki = osiagalne(s, p)
+                najblizszy = min((kroki[g] for g in komorki(s, 'G') if g in kroki),
                                  default=None)
                 self.assertTrue(najblizszy is None or najblizszy >= 5, najblizszy)
 

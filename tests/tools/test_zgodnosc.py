@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The content tools speak the game's language: the level compiler's board size, ghost limit and
-cell codes, the picture generator's files and the sound generator's files are the ones the C++
-headers hold. The tools keep their own copies so that each runs alone; this keeps them honest."""
+"""The content tools speak the game's language: the level tools' board size and ghost limit, the
+picture generator's files and the sound generator's files are the ones the C++ headers hold. The
+tools keep their own copies so that each runs alone; this keeps them honest. (The cell codes and
+the level rules the tools take from the game itself.)"""
 import os
 import re
 import unittest
@@ -10,35 +11,12 @@ import dzwieki
 import grafika
 import poziomy
 
-ZRODLO = os.environ.get('ZORBIT_ZRODLO',
-                        os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-# Where the game's state and constants live; the first that exists is read.
-NAGLOWKI_STANU = ['src/state/stan.h', 'src/shell/stale.h']
-NAGLOWKI_KODOW = ['src/board/mapa.h', 'src/state/stan.h', 'src/shell/stale.h']
-NAGLOWEK_DZWIEKOW = 'src/state/dzwieki.h'
-# The cell code's name in C++ -> its character in a level's text.
-ZNAKI_KODOW = {'PODLOGA': ' ', 'SCIANA': '#', 'JEDZENIE': '.', 'START_DUCHA': 'G', 'BONUS': 'B',
-               'START_ZORBITA': 'P'}
+from przybornik import BOK, MAX_DUCHOW, ZRODLO
 
 
 def czytaj(sciezka):
     with open(os.path.join(ZRODLO, sciezka)) as f:
         return f.read()
-
-
-def pierwszy_z(sciezki, wzorzec):
-    """(path, matches of wzorzec) in the first of sciezki that exists and matches; fails if none."""
-    for sciezka in sciezki:
-        if os.path.exists(os.path.join(ZRODLO, sciezka)):
-            trafienia = re.findall(wzorzec, czytaj(sciezka))
-            if trafienia:
-                return sciezka, trafienia
-    raise AssertionError('%s not found in any of %s' % (wzorzec, ', '.join(sciezki)))
-
-
-def stala(nazwa):
-    sciezka, trafienia = pierwszy_z(NAGLOWKI_STANU, r'constexpr\s+\w+\s+%s\s*=\s*(\d+)\s*;' % nazwa)
-    return sciezka, int(trafienia[0])
 
 
 def pliki_tablicy(sciezka, tablica, katalog, rozszerzenie):
@@ -51,15 +29,7 @@ def pliki_tablicy(sciezka, tablica, katalog, rozszerzenie):
 
 class Zgodnosc(unittest.TestCase):
     def test_bok_planszy_i_limit_duchow(self):
-        for nazwa, narzedzie in (('MAX', poziomy.BOK), ('MAX_DUCHOW', poziomy.MAX_DUCHOW)):
-            with self.subTest(nazwa):
-                sciezka, wartosc = stala(nazwa)
-                self.assertEqual(narzedzie, wartosc, '%s in %s' % (nazwa, sciezka))
-
-    def test_kody_komorek(self):
-        sciezka, kody = pierwszy_z(NAGLOWKI_KODOW, r'\bKOD_(\w+)\s*=\s*(\d+)\s*;')
-        gry = {ZNAKI_KODOW.get(nazwa, 'KOD_' + nazwa): int(kod) for nazwa, kod in kody}
-        self.assertEqual(poziomy.KODY, gry, 'the cell codes of tools/poziomy/poziomy.py and ' + sciezka)
+        self.assertEqual((poziomy.BOK, poziomy.MAX_DUCHOW), (BOK, MAX_DUCHOW), 'MAX and MAX_DUCHOW of src/state/stan.h')
 
     def test_pliki_tekstur(self):
         gry = pliki_tablicy('src/render/tekstury.h', 'PLIKI_TEKSTUR', 'data/gfx', 'bmp')
@@ -67,9 +37,7 @@ class Zgodnosc(unittest.TestCase):
         self.assertEqual(sorted(grafika.OBRAZY), sorted(gry))
 
     def test_pliki_dzwiekow(self):
-        if not os.path.exists(os.path.join(ZRODLO, NAGLOWEK_DZWIEKOW)):
-            self.skipTest('%s is not there: the sound files have no table to check against' % NAGLOWEK_DZWIEKOW)
-        gry = pliki_tablicy(NAGLOWEK_DZWIEKOW, 'PLIKI_DZWIEKOW', 'data/sfx', 'wav')
+        gry = pliki_tablicy('src/state/dzwieki.h', 'PLIKI_DZWIEKOW', 'data/sfx', 'wav')
         self.assertEqual(len(gry), len(set(gry)), gry)
         self.assertEqual(sorted(dzwieki.DZWIEKI), sorted(gry))
 

@@ -5,7 +5,8 @@
     generuj.py [--wyjscie DIR]     writes DIR/11.txt ... DIR/20.txt (default: poziomy/)
 
 The output depends only on the table POZIOMY below: run again, it is the same byte for byte.
-Each level is then checked by poziomy.py like any hand-made one.
+Each level is then checked by the game's level rules (through poziomy.py) like any hand-made one,
+and the status is 1 when one has a fault.
 """
 import argparse
 import os
@@ -314,10 +315,11 @@ def main(argv=None):
     domyslny = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'poziomy')
     parser.add_argument('--wyjscie', metavar='DIR', default=os.path.normpath(domyslny))
     args = parser.parse_args(argv)
-    for numer, projekt in POZIOMY.items():
-        with open(os.path.join(args.wyjscie, f'{numer}.txt'), 'w', newline='') as f:
+    pliki = [os.path.join(args.wyjscie, f'{numer}.txt') for numer in POZIOMY]
+    for plik, projekt in zip(pliki, POZIOMY.values()):
+        with open(plik, 'w', newline='') as f:
             f.write(zrob(projekt))
-    return 0
+    return poziomy.main(pliki)
 
 
 if __name__ == '__main__':

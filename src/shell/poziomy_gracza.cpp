@@ -1,0 +1,67 @@
+// --levels, --check-level and --compile-level: the level rules (board/poziom_tekst.h) from the
+// command line.
+#include "shell/poziomy_gracza.h"
+
+#include "board/poziom_tekst.h"
+#include "board/zestaw.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+namespace {
+
+// Writes the map file; "" or why it could not.
+std::string ZapiszMape(const std::string& sciezka, const std::string& komorki)
+{
+    errno = 0;
+    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
+    plik.write(komorki.data(), static_cast<std::streamsize>(komorki.size()));
+    plik.close();
+    if (plik.fail())
+        return errno != 0 ? std::strerror(errno) : "cannot be written";
+    return "";
+}
+
+} // namespace
+
+int SprawdzPlikiPoziomow(const std::vector<std::string>& pliki, const std::string& katalogMap, std::ostream& wy,
+                         std::ostream& bledy)
+{
+    int status = 0;
+    for (const std::string& plik : pliki) {
+        std::vector<std::string> linie;
+        std::string komorki;
+        const bool czysty = CzytajPoziomTekstowy(plik, plik, linie, komorki);
+        for (const std::string& l : linie)
+            wy << l << '\n';
+        if (!czysty) {
+            status = 1;
+            continue;
+        }
+        if (katalogMap.empty())
+            continue;
+        const std::string mapa = (std::filesystem::path(katalogMap)
+                                  / std::filesystem::path(plik).stem().concat(".map")).string();
+        const std::string blad = ZapiszMape(mapa, komorki);
+        if (!blad.empty()) {
+            bledy << "zorbit3d: " << mapa << ": " << blad << '\n';
+            status = 1;
+        }
+    }
+    wy.flush();
+    return status;
+}
+
+bool UzyjPoziomowGracza(const std::string& katalog, std::ostream& bledy)
+{
+    std::vector<std::string> linie;
+    const std::string powod = WybierzPoziomyGracza(katalog, linie);
+    if (!powod.empty())
+        bledy << "zorbit3d: " << powod << '\n';
+    for (const std::string& l : linie)
+        bledy << l << '\n';
+    return powod.empty() && linie.empty();
+}
