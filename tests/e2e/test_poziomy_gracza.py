@@ -4,20 +4,16 @@ level text, a missing folder or one without level 1 stops the start before the c
 and the window, with status 2."""
 import os
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zorbit_e2e import BIN, ZRODLO, Gra, uruchom  # noqa: E402
-
-BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, uruchom
 
 
 def plansza(*zmiany):
     """All walls but a corridor along row 1: the player at its start, four pellets after it."""
-    w = [["#"] * 25 for _ in range(25)]
+    w = [["#"] * BOK for _ in range(BOK)]
     w[1][1:6] = list("P....")
     for r, c, z in zmiany:
         w[r][c] = z
