@@ -2,7 +2,8 @@
 """Sound latency of any SDL program: from a key press to the first non-silent sample that SDL's
 disk audio driver writes, in real time, on a display of its own.
 
-    bench/dzwiek_opoznienie.py                     # the game: build/zorbit3d --window, menu Down/Up
+    bench/dzwiek_opoznienie.py                     # the game uncapped: build/zorbit3d --window --fps-limit 0, menu Down/Up
+    bench/dzwiek_opoznienie.py -- build/zorbit3d --window   # the game as a player has it, one frame per refresh
     bench/dzwiek_opoznienie.py --ile 40 --klawisz space --okno '^Demo$' -- ./demo --flag
 
 Run from the source root with the test toolbox on the path: PYTHONPATH=tests/support.
@@ -210,7 +211,7 @@ def main():
         komenda, klawisz, przed, okno, katalog = a.komenda, a.klawisz or "space", a.przed or [], a.okno or ".", None
     else:
         # The game's menu: the title opens it with any key, then Down and Up each move and click.
-        komenda = [os.path.join(ZRODLO, "build", "zorbit3d"), "--window"]
+        komenda = [os.path.join(ZRODLO, "build", "zorbit3d"), "--window", "--fps-limit", "0"]
         klawisz, przed, okno, katalog = a.klawisz or "Down Up", a.przed or ["space"], a.okno or "^Zorbit3D$", ZRODLO
         komenda[0] = os.environ.get("ZORBIT_BIN", komenda[0])
 

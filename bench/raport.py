@@ -28,6 +28,8 @@ DOMOWY = tempfile.mkdtemp(prefix="zorbit-raport-")   # the programs' XDG folders
 
 ROZMIARY = ((640, 480), (1280, 960))
 WIDOKI = ("middle", "corner")
+# The report measures the game uncapped; the pacing section sets its limits itself.
+BEZ_LIMITU = ["--window", "--fps-limit", "0"]
 
 
 class Programy:
@@ -113,12 +115,12 @@ def gra_w_ruchu(env):
     return klawisze
 
 
-def dzwiek_gry(ile):
+def dzwiek_gry(ile, argumenty=BEZ_LIMITU):
     """Key to sound in the game's menu: the title opens it, then Down and Up each move and click."""
     def do_menu(env, wid):
         dzwiek_opoznienie.nacisnij(env, wid, "space")
         time.sleep(0.3)
-    return dzwiek_opoznienie.zmierz([P.gra, "--window"], "Down Up", ile, {}, do_menu,
+    return dzwiek_opoznienie.zmierz([P.gra] + argumenty, "Down Up", ile, {}, do_menu,
                                     okno="^Zorbit3D$", katalog=ZRODLO)
 
 
@@ -136,6 +138,48 @@ def krok_gry():
         if linia.startswith('"IdleStepWGrze"'):
             return float(linia.split(",")[2])
     raise RuntimeError("idle_bench printed no figure")
+
+
+def tempo(env, limit, w_grze, sekundy):
+    """(frames a second, cores) of the real game with its real data at 640x480, in the menu or in
+    play in the start corner of level 1: the frames are those its demo records, the cores its
+    processor time (the renderer's threads included) over the wall time."""
+    with tempfile.TemporaryDirectory(prefix="zorbit-tempo-") as tmp:
+        demo = os.path.join(tmp, "tempo.demo")
+        komenda = [P.gra, "--window", "--record", demo] + ([] if limit is None else ["--fps-limit", str(limit)])
+        proces = subprocess.Popen(komenda, env=env, cwd=ZRODLO, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wid = czekaj(lambda: xdotool(env, "search", "--onlyvisible", "--name", "^Zorbit3D$").split(), 20,
+                         "the window")[0]
+            for k in ("space", "Return", "space") if w_grze else ("space",):
+                xdotool(env, "key", "--window", wid, k)
+                time.sleep(0.3)
+            time.sleep(1)
+            t0, c0 = time.monotonic(), czas_procesora(proces.pid)
+            time.sleep(sekundy)
+            t1, c1 = time.monotonic(), czas_procesora(proces.pid)
+            proces.send_signal(signal.SIGTERM)
+            proces.wait(10)
+        finally:
+            zakoncz(proces)
+        klatki = ms = 0
+        with open(demo) as f:
+            for linia in f:
+                slowa = linia.split()
+                razy = int(slowa[2][1:]) if len(slowa) > 2 and slowa[2].startswith("x") else 1
+                if slowa and slowa[0] == "d":
+                    klatki += razy
+                elif slowa and slowa[0] == "i":
+                    ms += int(slowa[1]) * razy
+    return klatki * 1000.0 / ms, (c1 - c0) / (t1 - t0)
+
+
+def czas_procesora(pid):
+    """Seconds of processor time of the whole process so far, every thread included."""
+    with open("/proc/%d/stat" % pid) as f:
+        pola = f.read().rsplit(")", 1)[1].split()
+    return (int(pola[11]) + int(pola[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def mediana(wartosci):
@@ -174,9 +218,25 @@ def main():
             ramka = 1e6 / mediana(wyniki["fps 640x480, middle of the board"][1])
             dodaj("one game step, us (ref: one reference frame)", krok_gry() / 1000, ramka)
             for _ in range(a.launches):
-                dodaj("launch to first frame, ms", start_do_klatki([P.gra, "--window"], env),
+                dodaj("launch to first frame, ms", start_do_klatki([P.gra] + BEZ_LIMITU, env),
                       start_do_klatki([P.wzorzec, "640", "480", "0"], env))
             dodaj("key to first sound sample, ms", dzwiek_gry(a.presses), dzwiek_wzorca(a.presses))
+    finally:
+        x.zamknij()
+
+    # The frame pace, the game alone on a display of its own: capped as a player has it, and not.
+    tempa = {}
+    x = Xvfb()
+    try:
+        env = srodowisko(x.display)
+        for _ in range(a.rounds):
+            for limit, opis in ((None, "capped"), (0, "uncapped")):
+                for w_grze, gdzie in ((False, "menu"), (True, "play")):
+                    fps, rdzenie = tempo(env, limit, w_grze, a.seconds)
+                    tempa.setdefault((gdzie, opis), ([], []))
+                    tempa[(gdzie, opis)][0].append(fps)
+                    tempa[(gdzie, opis)][1].append(rdzenie)
+        opoznienia = dzwiek_gry(a.presses * a.rounds, ["--window"])
     finally:
         x.zamknij()
 
@@ -186,7 +246,7 @@ def main():
         try:
             envg, envw = srodowisko(xg.display), srodowisko(xw.display)
             with concurrent.futures.ThreadPoolExecutor(2) as pula:
-                gra = pula.submit(pamiec, [P.gra, "--window"], envg, a.play, gra_w_ruchu(envg))
+                gra = pula.submit(pamiec, [P.gra] + BEZ_LIMITU, envg, a.play, gra_w_ruchu(envg))
                 wzorzec = pula.submit(pamiec, [P.wzorzec, "640", "480", "0"], envw, a.play)
                 (gs, gp), (ws, wp) = gra.result(), wzorzec.result()
             dodaj("peak resident memory, MiB", gs, ws)
@@ -201,6 +261,14 @@ def main():
     for nazwa, (gra, wzorzec) in wyniki.items():
         g, w = mediana(gra), mediana(wzorzec)
         print("%-46s %9.1f %9.1f %6.2f  %s" % (nazwa, g, w, g / w if w else float("nan"), cel(nazwa)))
+    print()
+    print("Frame pace, the game at 640x480 with its own data (capped: the default, one frame per")
+    print("display refresh; uncapped: --fps-limit 0); cores: processor time over wall time")
+    print("%-30s %9s %7s  %s" % ("where (median)", "fps", "cores", "target"))
+    for (gdzie, opis), (fps, rdzenie) in tempa.items():
+        cel_tempa = "<= 62 fps, <= 0.5 cores" if opis == "capped" else ""
+        print("%-30s %9.1f %7.2f  %s" % ("%s, %s" % (gdzie, opis), mediana(fps), mediana(rdzenie), cel_tempa))
+    print("%-30s %9.1f %7s  %s" % ("key to first sound, capped, ms", mediana(opoznienia), "", "<= 12 ms"))
 
 
 def cel(nazwa):

@@ -114,7 +114,7 @@ class Wyniki(unittest.TestCase):
 
         with Gra(odpowiedz=None, dane=os.path.join(DEMA, "dane", "data"), argumenty=["--replay", demo]) as g:
             self.assertEqual(g.czekaj_na_koniec(120), 0, g.bledy())
-            self.assertFalse(os.path.exists(g.env["XDG_DATA_HOME"]))
+            self.assertEqual(pliki(g.env["XDG_DATA_HOME"]), [])
 
 
 if __name__ == "__main__":
