@@ -5,6 +5,7 @@
 
 #include "board/mapa.h"
 #include "render/wypelnienie.h"
+#include "state/stan.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -93,6 +94,17 @@ void Przygotuj(const Klucz& k)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(k.cel));
 }
 
+void Zwolnij()
+{
+    if (Fbo == 0)
+        return;
+    glDeleteFramebuffers(1, &Fbo);
+    glDeleteRenderbuffers(1, &Kolor);
+    glDeleteRenderbuffers(1, &Glebia);
+    Fbo = Kolor = Glebia = 0;
+    Zachowane = PoprzedniJest = false;
+}
+
 // From one framebuffer to the other, the frame's rectangle, colour and depth; false when the
 // renderer refuses.
 bool Kopiuj(GLuint z, GLuint do_, const GLint* okno)
@@ -111,7 +123,10 @@ bool Kopiuj(GLuint z, GLuint do_, const GLint* okno)
 
 bool NieruchomeZPamieci(void (*rysuj)())
 {
-    if (!Wypelnienie.pamiecTla || Odmowa)
+    // In play the camera follows the player and seldom holds: the copy would only cost memory.
+    if (Stan == Gra || Stan == MenuGra)
+        Zwolnij();
+    if (!Wypelnienie.pamiecTla || Odmowa || Stan == Gra || Stan == MenuGra)
         return false;
     const Klucz k = Biezacy();
     const GLuint cel = static_cast<GLuint>(k.cel);

@@ -91,9 +91,10 @@ protected:
         EXPECT_TRUE(UtworzKontekstGL(w, h));
         ZmianaRozmiaru(w, h);
         const unsigned zPamieci = IleZPamieci();
+        const bool kameraStoi = Stan != Gra && Stan != MenuGra;
         for (int i = 0; i < 3; ++i)
             Wyswietlaj();
-        EXPECT_EQ(IleZPamieci() - zPamieci, o.pamiecTla ? 1u : 0u) << "the copy was not used";
+        EXPECT_EQ(IleZPamieci() - zPamieci, o.pamiecTla && kameraStoi ? 1u : 0u) << "the copy was not used";
         EXPECT_FALSE(glIsEnabled(GL_CULL_FACE)) << "culling left on after the frame";
         std::vector<uint8_t> rgba(size_t(w) * h * 4);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
