@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from przybornik import BIN, ZRODLO, Gra, czekaj, uruchom
+from przybornik import BIN, WERSJA, ZRODLO, Gra, czekaj, uruchom
 
 PYTANIE = "[1] Pelen ekran"
 BRAK_DANYCH = "zorbit3d: no data/ in the working directory nor in "
@@ -32,7 +32,7 @@ class Opcje(unittest.TestCase):
         self.assertEqual((pomoc.returncode, pomoc.stderr), (0, b""))
         self.assertTrue(pomoc.stdout.startswith(b"Usage: zorbit3d [OPTION]..."))
         wersja = uruchom_bez_okna("--version")
-        self.assertEqual((wersja.returncode, wersja.stdout, wersja.stderr), (0, b"Zorbit3D 1.0\n", b""))
+        self.assertEqual((wersja.returncode, wersja.stdout, wersja.stderr), (0, b"Zorbit3D %s\n" % WERSJA.encode(), b""))
         zla = uruchom_bez_okna("--okno")
         self.assertEqual((zla.returncode, zla.stdout), (2, b""))
         self.assertTrue(zla.stderr.startswith(b"zorbit3d: unknown option --okno\nUsage: zorbit3d"), zla.stderr)

@@ -50,6 +50,8 @@ def stala_cpp(naglowek, nazwa):
     return int(m.group(1))
 
 
+with open(os.path.join(ZRODLO, "CMakeLists.txt")) as _f:
+    WERSJA = re.search(r"project\(Zorbit3D VERSION ([\d.]+)", _f.read()).group(1)   # the game's version
 BOK = stala_cpp("state/stan.h", "MAX")                 # side of the board, in cells
 MAX_DUCHOW = stala_cpp("state/stan.h", "MAX_DUCHOW")
 # A level text's characters and the cell codes the game stores for them.
