@@ -21,7 +21,7 @@ import tempfile
 import time
 
 import dzwiek_opoznienie
-from przybornik import Xvfb, czekaj, swieze_xdg, zakoncz
+from przybornik import Xvfb, czekaj, klatki_dema, swieze_xdg, zakoncz
 
 ZRODLO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOMOWY = tempfile.mkdtemp(prefix="zorbit-raport-")   # the programs' XDG folders, fresh for the run
@@ -163,15 +163,7 @@ def tempo(env, limit, w_grze, sekundy):
             proces.wait(10)
         finally:
             zakoncz(proces)
-        klatki = ms = 0
-        with open(demo) as f:
-            for linia in f:
-                slowa = linia.split()
-                razy = int(slowa[2][1:]) if len(slowa) > 2 and slowa[2].startswith("x") else 1
-                if slowa and slowa[0] == "d":
-                    klatki += razy
-                elif slowa and slowa[0] == "i":
-                    ms += int(slowa[1]) * razy
+        klatki, ms = klatki_dema(demo)
     return klatki * 1000.0 / ms, (c1 - c0) / (t1 - t0)
 
 

@@ -10,21 +10,7 @@ import threading
 import time
 import unittest
 
-from przybornik import BEZ_EKRANU, BIN, Gra, czekaj, uruchom
-
-
-def klatki_dema(sciezka):
-    """(frames drawn, milliseconds of game steps) of a recorded demo."""
-    klatki = ms = 0
-    with open(sciezka) as f:
-        for linia in f:
-            slowa = linia.split()
-            razy = int(slowa[2][1:]) if len(slowa) > 2 and slowa[2].startswith("x") else 1
-            if slowa and slowa[0] == "d":
-                klatki += razy
-            elif slowa and slowa[0] == "i":
-                ms += int(slowa[1]) * razy
-    return klatki, ms
+from przybornik import BEZ_EKRANU, BIN, Gra, czekaj, klatki_dema, uruchom
 
 
 def stany_powtorki(demo, katalog):
