@@ -9,13 +9,12 @@
 #include "state/wyniki.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 
 namespace {
 
-std::optional<std::string> PlikWpisow;   // the set's table while entries are on
-bool NaEkranieKonca = false;             // the end screen was seen at the last step
+bool Wpisuj = false;           // real play: a game's end enters its score
+bool NaEkranieKonca = false;   // the end screen was seen at the last step
 
 // Past the last level the level counter stands at the file that was not found, and lives are
 // left: the level reached is then the last one played.
@@ -25,8 +24,10 @@ uint32_t OsiagnietaPlansza()
     return plansza > 0 ? static_cast<uint32_t>(plansza) : 0;
 }
 
-void WpiszGre(const std::string& plik)
+// The level set is read here, at the end of a game, rather than at start-up, which is kept short.
+void WpiszGre()
 {
+    const std::string plik = PlikWynikow(PoziomyGry());
     if (Punkty == 0) {   // nothing to enter: the table is only shown
         NajlepszeWyniki = CzytajTabele(plik, std::cerr);
         WierszGry = -1;
@@ -41,9 +42,7 @@ void WpiszGre(const std::string& plik)
 
 void WpisujWyniki(bool wlacz)
 {
-    PlikWpisow.reset();
-    if (wlacz)
-        PlikWpisow = PlikWynikow(PoziomyGry());
+    Wpisuj = wlacz;
     NaEkranieKonca = false;
     NajlepszeWyniki.clear();
     WierszGry = -1;
@@ -52,8 +51,8 @@ void WpisujWyniki(bool wlacz)
 void ZauwazKoniecGry()
 {
     const bool naKoncu = Stan == KoniecTemp || Stan == Koniec;
-    if (naKoncu && !NaEkranieKonca && PlikWpisow)
-        WpiszGre(*PlikWpisow);
+    if (naKoncu && !NaEkranieKonca && Wpisuj)
+        WpiszGre();
     if (!naKoncu && NaEkranieKonca) {
         NajlepszeWyniki.clear();
         WierszGry = -1;

@@ -124,9 +124,11 @@ bool Kopiuj(GLuint z, GLuint do_, const GLint* okno)
 bool NieruchomeZPamieci(void (*rysuj)())
 {
     // In play the camera follows the player and seldom holds: the copy would only cost memory.
-    if (Stan == Gra || Stan == MenuGra)
+    if (Stan == Gra || Stan == MenuGra) {
         Zwolnij();
-    if (!Wypelnienie.pamiecTla || Odmowa || Stan == Gra || Stan == MenuGra)
+        return false;
+    }
+    if (!Wypelnienie.pamiecTla || Odmowa)
         return false;
     const Klucz k = Biezacy();
     const GLuint cel = static_cast<GLuint>(k.cel);

@@ -3,7 +3,6 @@
 
 #include "shell/ustawienia.h"
 
-#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -30,17 +29,15 @@ bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char**
 // --fps-limit N (or =N): a whole number of frames a second, 0 for none.
 bool Limit(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
 {
+    const std::string czego = "a number of frames a second from 0 (no limit) to "
+        + std::to_string(NAJWIEKSZY_LIMIT_KLATEK);
     std::string wartosc;
-    if (!Wartosc(arg, "--fps-limit", i, argc, argv, wartosc, o.Blad))
+    if (!Wartosc(arg, "--fps-limit", i, argc, argv, wartosc, o.Blad, czego.c_str()))
         return false;
-    o.Blad.clear();
     uint32_t n = 0;
-    const char* koniec = wartosc.data() + wartosc.size();
-    const auto [p, ec] = std::from_chars(wartosc.data(), koniec, n);
-    if (wartosc.empty() || ec != std::errc() || p != koniec || n > NAJWIEKSZY_LIMIT_KLATEK)
-        o.Blad = "option --fps-limit needs a number of frames a second from 0 (no limit) to "
-            + std::to_string(NAJWIEKSZY_LIMIT_KLATEK);
-    else
+    if (!wartosc.empty() && !CzytajLimitKlatek(wartosc, n))
+        o.Blad = "option --fps-limit needs " + czego;
+    else if (!wartosc.empty())
         o.LimitKlatek = n;
     return true;
 }

@@ -65,7 +65,7 @@ const char* Ustaw(std::string_view klucz, std::string_view w, Ustawienia& u)
         return Liczba(w, KAMERA_NAJNIZEJ, KAMERA_NAJWYZEJ, u.Kamera) ? "" : "camera-height must be 8..18";
     if (klucz == "fps-limit") {
         uint32_t limit = 0;
-        if (!Liczba(w, 0, NAJWIEKSZY_LIMIT_KLATEK, limit))
+        if (!CzytajLimitKlatek(w, limit))
             return "fps-limit must be 0..1000";
         u.LimitKlatek = limit;
         return "";
@@ -110,6 +110,11 @@ std::string WlWyl(bool b)
 }
 
 } // namespace
+
+bool CzytajLimitKlatek(std::string_view tekst, uint32_t& limit)
+{
+    return Liczba(tekst, 0, NAJWIEKSZY_LIMIT_KLATEK, limit);
+}
 
 std::vector<std::string> CzytajUstawienia(std::string_view tekst, Ustawienia& u)
 {

@@ -13,6 +13,9 @@
 
 constexpr uint32_t NAJWIEKSZY_LIMIT_KLATEK = 1000;
 
+// The frame limit as the file and --fps-limit write it: a whole number, 0 .. NAJWIEKSZY_LIMIT_KLATEK.
+bool CzytajLimitKlatek(std::string_view tekst, uint32_t& limit);
+
 // Without a file, exactly the game's start values.
 struct Ustawienia {
     bool Dzwiek = true;                     // SoundOn
