@@ -1,10 +1,11 @@
-// Frames per second of the real frame in play: IdleStep then Wyswietlaj (with the swap) in a
+// Frames per second of the real frame in play: IdleStep, Wyswietlaj (with the swap) and its step in a
 // GLUT window, on a full board with 30 ghosts. Prints the rate and the CPU time per frame of
 // the game step and of the drawing (process CPU time, so the renderer's threads count too).
 //   kadr_fps WIDTH HEIGHT SECONDS [corner|middle]   (where the player stands; corner by default)
 #include "support/plansza_pelna.h"
 
 #include "actors/zorbit.h"
+#include "game/klatka.h"
 #include "game/przebieg.h"
 #include "game/rozruch.h"
 #include "platform/okno.h"
@@ -53,6 +54,7 @@ void MierzonaKlatka()
     const double t0 = CzasCpu();
     Wyswietlaj();
     P.rysowanie += CzasCpu() - t0;
+    KrokKlatki();
     ++P.klatki;
     if (Stan != Gra) {  // a ghost caught the player: keep measuring play
         Zorbit.Zlapany = false;

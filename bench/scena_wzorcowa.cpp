@@ -1,7 +1,7 @@
 // The reference of the performance report: a plain GLUT scene that makes the calls one game
 // frame makes (625 display list calls, 31 spheres, 12 strings, lit, depth-tested, double
 // buffered, uncapped) with nothing of the game in it, and plays a tone through SDL2 on a key
-// press with the 512-sample chunk the game used to mix with. Its figures are what this machine
+// press with a 512-sample chunk (the game mixes with 256). Its figures are what this machine
 // gives any program of that size; the report divides the game's by them.
 //   scena_wzorcowa WIDTH HEIGHT SECONDS   (SECONDS 0: run until the window is closed)
 #include <GL/freeglut.h>

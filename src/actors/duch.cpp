@@ -1,7 +1,6 @@
 // The ghosts: reset, the once-a-second random decision, the per-frame step and the catch.
 #include "actors/duch.h"
 
-#include "actors/kwadryka.h"
 #include "actors/ruch.h"
 #include "actors/zorbit.h"
 #include "platform/dzwiek.h"
@@ -25,7 +24,7 @@ void CDuch::Inicjalizuj()
     KierX = KierZ = 0;
     ChcianyKierX = ChcianyKierZ = 0;
     Kat = 0;
-    DajKwadryke(Kwadryka);
+    Kwadryka = KWADRYKA_KULI;
 }
 
 // A moving ghost wishes for a side turn, never a reversal; a standing one sets off at once.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "state/stan.h"
 
-struct GLUquadric;
+#include "actors/kwadryka.h"
 
 class CDuch {
 public:
@@ -12,7 +12,7 @@ public:
     int32_t KierX;         // current direction
     int32_t KierZ;
     int32_t Kat;           // heading in degrees
-    GLUquadric* Kwadryka;  // the quadric the ghost is drawn with
+    UchwytKwadryki Kwadryka; // the sphere the ghost is drawn with
     float PozX;            // committed position
     float PozZ;
     int32_t ChcianyKierX;  // wanted direction, set by the random decision

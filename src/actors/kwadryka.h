@@ -1,9 +1,7 @@
-// The quadric every sphere of the game is drawn with: the actors' and the bonus list's.
+// The sphere an actor is drawn with, as the actor holds it: an opaque handle that only the
+// drawing room resolves (render/kula.h). 0, an actor never reset, has nothing to draw with.
 #pragma once
+#include <cstdint>
 
-struct GLUquadric;
-
-// Makes kwadryka, if it has none yet: filled, smooth normals, facing outward, textured.
-// Left null when GLU is out of memory; the sphere is then not drawn. Every quadric made
-// here is freed at exit (std::atexit, registered with the first one).
-void DajKwadryke(GLUquadric*& kwadryka);
+using UchwytKwadryki = uint32_t;
+constexpr UchwytKwadryki KWADRYKA_KULI = 1;   // every actor's: the textured sphere

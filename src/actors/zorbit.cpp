@@ -2,7 +2,6 @@
 // bonus, the bonus countdown, and the end of the caught animation.
 #include "actors/zorbit.h"
 
-#include "actors/kwadryka.h"
 #include "actors/ruch.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
@@ -79,7 +78,7 @@ void CZorbit::Inicjalizuj()
     Kat = 0;
     Zycia = 3;
     BonusCzas = 0;
-    DajKwadryke(Kwadryka);
+    Kwadryka = KWADRYKA_KULI;
 }
 
 void CZorbit::Idz()

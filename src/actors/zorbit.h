@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct GLUquadric;
+#include "actors/kwadryka.h"
 
 class CZorbit {
 public:
@@ -14,7 +14,7 @@ public:
     float FazaZlapania;    // caught animation phase, 0.5 when not caught
     float ObrotZlapania;   // caught animation spin, degrees
     int32_t Zycia;         // lives left
-    GLUquadric* Kwadryka;  // the quadric the ball is drawn with
+    UchwytKwadryki Kwadryka; // the sphere the ball is drawn with
     bool Zlapany;          // a ghost caught the player: the caught animation runs
     float PozX;            // committed position
     float PozZ;
@@ -24,8 +24,8 @@ public:
     void Inicjalizuj();    // full reset for a new game: three lives
     void Ustaw();          // re-placement for a new level or a lost life
     void Idz();            // one frame of movement, eating and bonus pick-up
-    void Rysuj();          // draws the ball and runs the caught animation (render/model.cpp)
-    void AnimujZlapanie(); // the caught animation's advance and end, called by Rysuj
+    void Rysuj();          // draws the ball (the drawing room's, render/model.cpp)
+    void AnimujZlapanie(); // the frame step: the caught animation's advance and end
 };
 extern CZorbit Zorbit;
 

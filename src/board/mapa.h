@@ -1,5 +1,5 @@
 // The board: the grid of the current level, its cell codes, and the map object with the level
-// files, their sequence and the turning of pellets and bonuses. Drawn by render/lista.cpp.
+// files, their sequence and the turning of pellets and bonuses. Drawn by render/plansza.cpp.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ public:
     std::string GetNazwaPliku();    // names the next file to read (intro or next number)
     bool WczytajMape();             // reads NazwaPliku into Tablica; false if it cannot be opened or read
                                     // (or, a level text, has a fault)
-    void Rysuj();                   // draws the board, then Animuj (the drawing room's, render/lista.cpp)
-    void Animuj();                  // turns the pellets and pulses the bonuses by the frame time
+    void Rysuj();                   // draws the board (the drawing room's, render/plansza.cpp)
+    void Animuj();                  // the frame step: turns the pellets and pulses the bonuses by the frame time
 };
 extern CMapa Mapa;

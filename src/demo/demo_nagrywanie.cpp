@@ -2,10 +2,10 @@
 #include "demo/demo_nagrywanie.h"
 
 #include "demo/demo.h"
+#include "game/klatka.h"
 #include "game/klawisze.h"
 #include "game/przebieg.h"
 #include "platform/zegar.h"
-#include "render/ekran.h"
 #include "state/stan.h"
 
 #include <cerrno>
@@ -95,11 +95,11 @@ void NagrywajIdleStep()
 void NagrywajWyswietlaj()
 {
     Zapisz(RodzajZdarzenia::Obraz);
-    Wyswietlaj();
+    Klatka();
 }
 
 void NagrywajKlatke()
 {
     Zapisz(RodzajZdarzenia::Obraz);
-    KlatkaBezObrazu();
+    KrokKlatki();
 }

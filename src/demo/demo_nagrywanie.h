@@ -19,5 +19,5 @@ void ZapiszPoczatek(unsigned ziarno);
 void NagrywajKlawisze(unsigned char c, int x, int y);
 void NagrywajKlawiszeSpec(int key, int x, int y);
 void NagrywajIdleStep();
-void NagrywajWyswietlaj();   // with the window: Wyswietlaj
-void NagrywajKlatke();       // without one (the soak, the demo maker): KlatkaBezObrazu
+void NagrywajWyswietlaj();   // with the window: Klatka
+void NagrywajKlatke();       // without one (the soak, the demo maker): KrokKlatki

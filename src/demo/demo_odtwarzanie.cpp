@@ -3,13 +3,13 @@
 
 #include "demo/demo.h"
 #include "demo/demo_zrzut.h"
+#include "game/klatka.h"
 #include "game/klawisze.h"
 #include "game/przebieg.h"
 #include "game/rozruch.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/zegar.h"
-#include "render/ekran.h"
 #include "state/stan.h"
 
 #include <chrono>
@@ -128,7 +128,7 @@ Postep OdtworzZdarzenie()
     switch (z.Rodzaj) {
     case RodzajZdarzenia::Klawisz: Klawisze(static_cast<unsigned char>(z.Wartosc), 0, 0); break;
     case RodzajZdarzenia::Specjalny: KlawiszeSpec(static_cast<int>(z.Wartosc), 0, 0); break;
-    case RodzajZdarzenia::Obraz: ZOknem ? Wyswietlaj() : KlatkaBezObrazu(); break;
+    case RodzajZdarzenia::Obraz: ZOknem ? Klatka() : KrokKlatki(); break;
     case RodzajZdarzenia::Krok: Krok(z.Wartosc); break;
     case RodzajZdarzenia::Timer:
         if (!OdpalTimer(static_cast<int>(z.Wartosc))) {

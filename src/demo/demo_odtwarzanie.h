@@ -11,7 +11,7 @@ std::string WczytajDemo(const std::string& sciezka);
 std::string WczytajDemoZTekstu(std::string tekst, const std::string& nazwa);
 
 // Then, once, in place of start-up's game steps: the demo's seed, the intro, the demo's clock
-// and the first timer. zOknem: a drawn frame is Wyswietlaj, else only its effect on the game.
+// and the first timer. zOknem: a drawn frame is Klatka, else only its step, KrokKlatki.
 // zrzut: where the dump goes, a line a game second (nullptr: no dump).
 void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut);
 

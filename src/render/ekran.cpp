@@ -61,19 +61,10 @@ void Wyswietlaj()
     Mapa.Rysuj();
     for (uint32_t i = 0; i < IleDuchow && i < MAX_DUCHOW; ++i)
         Duch[i].Rysuj();
-    // The player's drawing may end the caught animation and change Stan: the overlays see the new one.
     Zorbit.Rysuj();
 
     RysujNakladki();
     ZamienBufory();
-}
-
-// Wyswietlaj's changes to the game, in its order: the board's animation, then the player's
-// caught animation, which may take a life and change Stan.
-void KlatkaBezObrazu()
-{
-    Mapa.Animuj();
-    Zorbit.AnimujZlapanie();
 }
 
 void ZmianaRozmiaru(int w, int h)

@@ -7,6 +7,7 @@ void UstawStanGL();                  // the fixed OpenGL state every frame relie
 // Start-up, once the window's context is current: the fixed state, the textures (by default
 // the eleven pictures of data/gfx), the maze and font lists that bind them, the clear colour.
 void PrzygotujGrafike(void (*tekstury)() = WczytajTekstury);
-void Wyswietlaj();                   // display callback: one complete frame, then the swap
-void KlatkaBezObrazu();              // headless replay: what Wyswietlaj changes in the game, undrawn
+// One complete frame, then the swap. It reads the game and changes none of it: the frame's
+// changes are the game's step after it (game/klatka.h).
+void Wyswietlaj();
 void ZmianaRozmiaru(int w, int h);   // reshape callback: viewport and perspective

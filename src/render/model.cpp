@@ -1,12 +1,12 @@
 // How the player and the ghosts are drawn: textured GLU spheres, the see-through bonus
-// look and the spinning, sinking caught look.
+// look and the spinning, sinking caught look, as the game's state holds them.
 #include "actors/duch.h"
 #include "actors/zorbit.h"
+#include "render/kula.h"
 #include "render/tekstury.h"
 #include "render/wypelnienie.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 
@@ -44,8 +44,7 @@ void CDuch::Rysuj()
     glTranslatef(PozX, 0.1f, PozZ);
     ObrocWgKursu(Kat);
     glScalef(1.0f, 1.0f, 2.0f);
-    if (Kwadryka)  // made by the reset; an actor never reset has nothing to draw with
-        gluSphere(Kwadryka, 0.5, 10, 10);
+    RysujKule(Kwadryka, 0.5, 10);
     glPopMatrix();
 }
 
@@ -69,11 +68,8 @@ void CZorbit::Rysuj()
         ObrocWgKursu(Kat);
         glRotatef(ObrotZlapania, 0.0f, 0.0f, 1.0f);
         OdrzucajTyly();
-        // The matrix already holds this frame's values; the advance is for the next one.
-        AnimujZlapanie();
     }
-    if (Kwadryka)
-        gluSphere(Kwadryka, 0.5, 15, 15);
+    RysujKule(Kwadryka, 0.5, 15);
     PrzestanOdrzucac();
     glPopMatrix();
     if (Przezroczysty)

@@ -1,8 +1,8 @@
 // What stands still behind the still camera of the title, the menu, the banner and the end
-// screen (the floor, the outer strips and the wall blocks) is drawn once and copied back, colour
-// and depth, for every frame after; only what moves is drawn on it. Under a software renderer
-// the floor and walls are most of a frame's pixels. In play, where the camera follows the
-// player, the board is drawn whole and the copy's memory is given back.
+// screen (the floor, the outer strips and the wall blocks) is drawn once into a copy, colour and
+// depth, and copied into every frame after; only what moves is drawn on it. Under a software
+// renderer the floor and walls are most of a frame's pixels. In play, where the camera follows
+// the player, the board is drawn whole and no copy is held.
 #pragma once
 
 // Mapa.Rysuj: the still part comes from the copy when the frame's view, size and walls are

@@ -3,6 +3,7 @@
 
 #include "demo/demo_nagrywanie.h"
 #include "demo/demo_odtwarzanie.h"
+#include "game/klatka.h"
 #include "game/klawisze.h"
 #include "game/przebieg.h"
 #include "game/rozruch.h"
@@ -74,7 +75,7 @@ void OknoIWywolania()
     OtworzOknoGry();
     Klawisz = Okno.nagrywaj ? NagrywajKlawisze : Klawisze;
     Wywolania w;
-    w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Wyswietlaj;
+    w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Klatka;
     w.klawisz = Klawisz;
     w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
     UstawOdbiorcePadow(w.klawisz, w.specjalny);
@@ -110,7 +111,7 @@ int Zagraj(const Opcje& opcje, int& argc, char** argv)
 }
 
 // In a replay GLUT's own redraws draw nothing: a frame is drawn where the demo has one, since
-// drawing moves the caught animation on.
+// each frame's step moves the caught animation on.
 void BezRysowania() {}
 
 int Odtworz(const Opcje& opcje, int& argc, char** argv)

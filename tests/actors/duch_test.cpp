@@ -65,7 +65,7 @@ TEST(Decyzja, ZSlepegoZaulkaTylkoOtwartaStrona)
     EXPECT_EQ(1, d.KierZ);
     EXPECT_EQ(180, d.Kat);
     EXPECT_TRUE(fake::losy.empty());
-    EXPECT_NE(nullptr, d.Kwadryka);
+    EXPECT_NE(0u, d.Kwadryka);
 }
 
 // A ghost sideways-wishing along a corridor turns into the first opening on that side.

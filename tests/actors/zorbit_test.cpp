@@ -235,8 +235,8 @@ TEST(Zlapanie, NiezlapanyNieAnimuje)
 TEST(Reset, InicjalizujIUstaw)
 {
     CzystyStart();
-    GLUquadric* kwadryka = Zorbit.Kwadryka;
-    ASSERT_NE(nullptr, kwadryka);
+    const UchwytKwadryki kwadryka = Zorbit.Kwadryka;
+    ASSERT_NE(0u, kwadryka);
     Zorbit.Zycia = 5;
     BonusCzas = 4;
     Zorbit.PozX = 7.5f;
@@ -252,7 +252,7 @@ TEST(Reset, InicjalizujIUstaw)
     EXPECT_EQ(0, Zorbit.Kat);
     EXPECT_EQ(3, Zorbit.Zycia);
     EXPECT_EQ(0u, BonusCzas);
-    EXPECT_EQ(kwadryka, Zorbit.Kwadryka);   // made once, kept by every reset
+    EXPECT_EQ(kwadryka, Zorbit.Kwadryka);   // given by the reset, kept by every reset
 }
 
 } // namespace

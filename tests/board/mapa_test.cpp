@@ -174,4 +174,35 @@ TEST(StartDuchow, TrzydziestuDuchowIOstatniGracz)
     EXPECT_EQ(KOD_START_DUCHA, Tablica[2][11]);   // the 31st stays a plain walkable cell
 }
 
+// The turn gains whole degrees per frame, dropping the fraction; the phase keeps it.
+TEST(Animacja, KrokAnimacji)
+{
+    const struct {
+        uint32_t opoznienie, kat;
+    } przypadki[] = {{0, 0}, {9, 0}, {10, 1}, {16, 1}, {25, 2}, {1000, 100}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opoznienie);
+        Mapa.KatObrotu = 7;
+        Mapa.FazaBonusu = 1.0f;
+        Opoznienie = p.opoznienie;
+        Mapa.Animuj();
+        EXPECT_EQ(Mapa.KatObrotu, 7 + p.kat);
+        EXPECT_FLOAT_EQ(Mapa.FazaBonusu, 1.0f + 0.005f * p.opoznienie);
+    }
+    // Nine 9 ms frames turn nothing at all.
+    Mapa.KatObrotu = 0;
+    Opoznienie = 9;
+    for (int i = 0; i < 9; ++i)
+        Mapa.Animuj();
+    EXPECT_EQ(Mapa.KatObrotu, 0u);
+}
+
+TEST(Animacja, KatZawijaSieJakLiczba32Bitowa)
+{
+    Mapa.KatObrotu = 0xFFFFFFFFu;
+    Opoznienie = 20;
+    Mapa.Animuj();
+    EXPECT_EQ(Mapa.KatObrotu, 1u);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "support/platform_fake.h"
 
+#include "game/klatka.h"
+
 #include <cmath>
 
 using namespace rys;
@@ -112,9 +114,10 @@ TEST(Kamera, PodazaniePrzesuwaSieZGraczem)
     }
 }
 
-// The last frame of the caught animation with the last life: the camera was chosen while
-// the state was still play, the overlays already belong to the end screen.
-TEST(Kamera, KoniecZlapaniaWTejSamejKlatce)
+// The last frame of the caught animation with the last life is drawn whole in play (the follow
+// camera, the heads-up line); the frame's step after it ends the game, and the next frame is
+// the end screen's.
+TEST(Kamera, KoniecZlapaniaPoKlatce)
 {
     Przygotuj(640, 480);
     Jednolita(TEKSTURA_JEDZENIA, {0, 255, 0});
@@ -126,13 +129,17 @@ TEST(Kamera, KoniecZlapaniaWTejSamejKlatce)
     Zorbit.FazaZlapania = 5.0f;
     Tablica[8][11] = KOD_JEDZENIE;
     const Punkt cel = Rzut({4.5, 9, 3.0, 6.5, 8.5}, 8.5, 0.5, 11.5, 640, 480);
-    Wyswietlaj();
+    Opoznienie = 16;
+    Klatka();
     ASSERT_EQ(Stan, KoniecTemp);
+    EXPECT_EQ(Zorbit.Zycia, 0);
     const Punkt s = Srodek(640, 480, Zielony);
     EXPECT_NEAR(s.x, cel.x, 1.0);
     EXPECT_NEAR(s.y, cel.y, 1.0);
-    EXPECT_TRUE(Jak(Piksel(380, 286), {255, 0, 255})) << "end picture";
+    EXPECT_FALSE(Jak(Piksel(380, 286), {255, 0, 255})) << "end picture too early";
     EXPECT_TRUE(Jak(Piksel(5, 470), {230, 92, 0})) << "heads-up line";
+    Wyswietlaj();
+    EXPECT_TRUE(Jak(Piksel(380, 286), {255, 0, 255})) << "end picture";
 }
 
 // A minimised window reports height 0: the projection stays finite, and a later real size

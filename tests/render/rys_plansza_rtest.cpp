@@ -1,5 +1,5 @@
-// The board seen from straight above: the outer ring, wall blocks, pellets turning in
-// whole degrees, the pulsing bonus and the texture its list leaves bound.
+// The board seen from straight above: the outer ring, wall blocks, pellets turned by the
+// board's angle, the pulsing bonus and the texture its list leaves bound.
 #include "support/rys_pomoc.h"
 
 #include <cmath>
@@ -110,37 +110,6 @@ TEST_F(Plansza, JedzenieObracaSieOKatObrotu)
         EXPECT_EQ(!p.kwadrat, Jak(Piksel(125 + 47, 125), JEDZENIE)) << "diamond tip";
         EXPECT_TRUE(Jak(Piksel(125, 125 + 80), PODLOGA));
     }
-}
-
-// The turn gains whole degrees per frame, dropping the fraction; the phase keeps it.
-TEST_F(Plansza, KrokAnimacji)
-{
-    const struct {
-        uint32_t opoznienie, kat;
-    } przypadki[] = {{0, 0}, {9, 0}, {10, 1}, {16, 1}, {25, 2}, {1000, 100}};
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opoznienie);
-        Mapa.KatObrotu = 7;
-        Mapa.FazaBonusu = 1.0f;
-        Opoznienie = p.opoznienie;
-        Calosc();
-        EXPECT_EQ(Mapa.KatObrotu, 7 + p.kat);
-        EXPECT_FLOAT_EQ(Mapa.FazaBonusu, 1.0f + 0.005f * p.opoznienie);
-    }
-    // Nine 9 ms frames turn nothing at all.
-    Mapa.KatObrotu = 0;
-    Opoznienie = 9;
-    for (int i = 0; i < 9; ++i)
-        Calosc();
-    EXPECT_EQ(Mapa.KatObrotu, 0u);
-}
-
-TEST_F(Plansza, KatZawijaSieJakLiczba32Bitowa)
-{
-    Mapa.KatObrotu = 0xFFFFFFFFu;
-    Opoznienie = 20;
-    Calosc();
-    EXPECT_EQ(Mapa.KatObrotu, 1u);
 }
 
 // Scale sin(phase) + 0.3 on a sphere of radius 0.2, seen from above at 250 pixels a unit.

@@ -66,17 +66,6 @@ void Czcionka(F kolorZnaku)
     Tekstura(TEKSTURA_CZCIONKI, 16, 16, rgb);
 }
 
-inline void KwadrykaDla(GLUquadric*& q)
-{
-    if (q)
-        return;
-    q = gluNewQuadric();
-    gluQuadricDrawStyle(q, GLU_FILL);
-    gluQuadricNormals(q, GLU_SMOOTH);
-    gluQuadricOrientation(q, GLU_OUTSIDE);
-    gluQuadricTexture(q, GL_TRUE);
-}
-
 // Everything black on black, font white: a test paints only what it looks at.
 inline void CzarnaScena()
 {
@@ -111,9 +100,9 @@ inline void Przygotuj(int w, int h)
     Zorbit.FazaZlapania = 0.5f;
     Zorbit.ObrotZlapania = 0.0f;
     Zorbit.Zycia = 3;
-    KwadrykaDla(Zorbit.Kwadryka);
+    Zorbit.Kwadryka = KWADRYKA_KULI;
     for (CDuch& d : Duch)
-        KwadrykaDla(d.Kwadryka);
+        d.Kwadryka = KWADRYKA_KULI;
 }
 
 // Looks straight down at the square [x0, x0+bok] x [z0, z0+bok] of the board: world x to
