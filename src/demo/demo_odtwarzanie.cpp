@@ -3,6 +3,7 @@
 
 #include "demo/demo.h"
 #include "demo/demo_zrzut.h"
+#include "demo/skrot_stanu.h"
 #include "game/klatka.h"
 #include "game/klawisze.h"
 #include "game/przebieg.h"
@@ -30,6 +31,8 @@ NaglowekDema Naglowek;
 std::optional<Zdarzenie> Czekajace;  // read ahead, so that the windowed pace can look at it
 bool ZOknem = false;
 std::ostream* Zrzut = nullptr;
+std::ostream* Skroty = nullptr;
+uint64_t Kroki = 0;                  // steps played, for the hash lines
 ZrzutSekund Sekundy;
 uint32_t Zegar = 0;                  // the demo's clock
 uint64_t UplynieloDema = 0;          // its milliseconds since start, for the pace
@@ -60,6 +63,8 @@ void Krok(uint32_t ms)
     IdleStep();
     if (Zrzut)
         Sekundy.PoKroku(*Zrzut);
+    if (Skroty)
+        *Skroty << LiniaSkrotu(++Kroki) << '\n';
 }
 
 } // namespace
@@ -99,13 +104,15 @@ std::string WczytajDemoZTekstu(std::string tekst, const std::string& nazwa)
     return "";
 }
 
-void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut)
+void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut, std::ostream* skroty)
 {
     Czytnik.emplace(Tekst, Nazwa);
     Czytnik->Naglowek(Naglowek);
     Czekajace.reset();
     ZOknem = zOknem;
     Zrzut = zrzut;
+    Skroty = skroty;
+    Kroki = 0;
     Zegar = Naglowek.Start;
     UplynieloDema = 0;
     StartMaszyny.reset();

@@ -12,8 +12,9 @@ std::string WczytajDemoZTekstu(std::string tekst, const std::string& nazwa);
 
 // Then, once, in place of start-up's game steps: the demo's seed, the intro, the demo's clock
 // and the first timer. zOknem: a drawn frame is Klatka, else only its step, KrokKlatki.
-// zrzut: where the dump goes, a line a game second (nullptr: no dump).
-void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut);
+// zrzut: where the dump goes, a line a game second (nullptr: no dump); skroty: where the state
+// hash goes, a line after every step (demo/skrot_stanu.h; nullptr: none).
+void ZacznijOdtwarzanie(bool zOknem, std::ostream* zrzut, std::ostream* skroty = nullptr);
 
 enum class Postep { Dalej, Koniec, PozaKrokiem };
 Postep OdtworzZdarzenie();   // plays the next event

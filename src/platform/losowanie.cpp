@@ -16,3 +16,8 @@ void ZasiejLosowanie(unsigned ziarno)
 {
     Generator.seed(ziarno);
 }
+
+std::vector<uint32_t> PrzyszleLosy()
+{
+    return PrzyszleZ(Generator);
+}

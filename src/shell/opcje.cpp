@@ -50,6 +50,8 @@ void Sprawdz(Opcje& o)
         o.Blad = "--record and --replay cannot go together";
     else if (o.Zrzut && o.Odtworz.empty())
         o.Blad = "--dump goes with --replay";
+    else if (o.Skrot && o.Odtworz.empty())
+        o.Blad = "--state-hash goes with --replay";
     else if ((o.SprawdzPoziomy || !o.KompilujDo.empty())
              && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty()))
         o.Blad = "--check-level and --compile-level take level files, not a game";
@@ -90,6 +92,8 @@ Opcje CzytajOpcje(int& argc, char** argv)
             o.Wyniki = true;
         else if (arg == "--dump")
             o.Zrzut = true;
+        else if (arg == "--state-hash")
+            o.Skrot = true;
         else if (arg == "--check-level")
             o.SprawdzPoziomy = true;
         else if (!ZNazwa(arg, i, argc, argv, o) && !Limit(arg, i, argc, argv, o))
@@ -123,6 +127,8 @@ void DrukujUzycie(std::ostream& wy)
           "  --record FILE    write a demo of this game to FILE\n"
           "  --replay FILE    play the demo in FILE back\n"
           "  --dump           with --replay: no window; print the game's state once a game second\n"
+          "  --state-hash     with --replay: no window; print a hash of the game's whole state after\n"
+          "                   every game step (with --dump, both kinds of line)\n"
           "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
           "                   per display refresh, or the limit in the settings file\n"
           "  --scores         list the best scores of the levels the game would play and exit\n"

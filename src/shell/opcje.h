@@ -15,6 +15,7 @@ struct Opcje {
     std::string Nagraj;                 // --record FILE: the demo to write
     std::string Odtworz;                // --replay FILE: the demo to play back
     bool Zrzut = false;                 // --dump (with --replay): no window, the state once a game second
+    bool Skrot = false;                 // --state-hash (with --replay): no window, a hash of the state every step
     std::optional<uint32_t> LimitKlatek;  // --fps-limit N: at most N frames a second, 0 for no limit
     std::string Poziomy;                // --levels DIR: the player's own levels
     bool SprawdzPoziomy = false;        // --check-level: the words left in argv are level texts to check

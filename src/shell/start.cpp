@@ -122,8 +122,8 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
         return 2;
     }
     std::atexit(DrukujPodsumowanie);   // also when the demo's game leaves through its menu
-    if (opcje.Zrzut) {
-        ZacznijOdtwarzanie(false, &std::cout);
+    if (opcje.Zrzut || opcje.Skrot) {
+        ZacznijOdtwarzanie(false, opcje.Zrzut ? &std::cout : nullptr, opcje.Skrot ? &std::cout : nullptr);
         return OdtworzBezOkna();
     }
     Okno = {&argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, false};

@@ -84,6 +84,8 @@ TEST(Opcje, ZleLinieMowiaCoNieTak)
         {{"--record"}, "option --record needs a file name"},
         {{"--replay="}, "option --replay needs a file name"},
         {{"--dump"}, "--dump goes with --replay"},
+        {{"--state-hash", "--dump"}, "--dump goes with --replay"},
+        {{"--state-hash"}, "--state-hash goes with --replay"},
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot go together"},
         {{"--levels"}, "option --levels needs a folder"},
         {{"--check-level", "a.txt", "--levels", "moje"}, "--check-level and --compile-level take level files, not a game"},
@@ -114,7 +116,7 @@ TEST(Opcje, UzycieIWersja)
     std::ostringstream uzycie, wersja;
     DrukujUzycie(uzycie);
     DrukujWersje(wersja);
-    for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--scores",
+    for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--state-hash", "--scores",
                               "--help", "--version", "--levels DIR", "--check-level FILE...",
                               "--compile-level DIR FILE...", "-display"})
         EXPECT_NE(uzycie.str().find(opcja), std::string::npos) << opcja;

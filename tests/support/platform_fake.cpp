@@ -130,6 +130,16 @@ void ZakonczProgram(int status)
     throw fake::Wyjscie{status};
 }
 
+// The scripted draws still to come, then the generator's behind them.
+std::vector<uint32_t> PrzyszleLosy()
+{
+    std::vector<uint32_t> losy(fake::losy.begin(), fake::losy.end());
+    if (fake::generator)
+        for (uint32_t l : PrzyszleZ(*fake::generator))
+            losy.push_back(l);
+    return losy;
+}
+
 int Losuj()
 {
     if (fake::losy.empty())
