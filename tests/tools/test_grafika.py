@@ -16,7 +16,7 @@ GFX = os.path.join(ZRODLO, 'data', 'gfx')
 IKONY = os.path.join(ZRODLO, 'packaging', 'ikony')
 NAZWY = ['tekstura0', 'tekstura1', 'tekstura2', 'duch', 'tekstura3', 'zorbit', 'mur', 'font',
          'nowagra', 'wyjscie', 'koniec']
-ROZMIARY_IKON = [16, 32, 48, 64, 128, 256]   # what the hicolor theme looks for
+ROZMIARY_IKON = [16, 32, 48, 64, 128, 256, 192, 512]   # the hicolor theme's and a web app's
 
 
 def czytaj_bmp(dane):

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the game's eleven pictures and writes them as 24-bit BMP files, and the desktop
-icon at its six sizes as RGBA PNG files.
+icon at its six sizes, and the two a web app asks for, as RGBA PNG files.
 
     grafika.py GFX IKONY    writes GFX/tekstura0.bmp ... GFX/koniec.bmp
-                            and IKONY/zorbit3d_16.png ... IKONY/zorbit3d_256.png
+                            and IKONY/zorbit3d_16.png ... IKONY/zorbit3d_512.png
 
 Everything is computed from integer hashes and plain arithmetic, so the bytes are the
 same on every run and every machine.
@@ -338,7 +338,8 @@ def png(szer, wys, piksele):
             + blok(b'IDAT', zlib.compress(surowe, 9)) + blok(b'IEND', b''))
 
 
-ROZMIARY_IKONY = (16, 32, 48, 64, 128, 256)
+ROZMIARY_IKONY = (16, 32, 48, 64, 128, 256)   # the desktop's hicolor theme
+ROZMIARY_IKON_WEB = (192, 512)                # what browsers ask a web app's manifest for
 SWIATLO = (-0.45, 0.55, 0.70)   # towards the upper left, in front: as the menu sees the ball
 
 
@@ -391,7 +392,7 @@ def main(argv):
     for nazwa, rysuj in OBRAZY.items():
         with open(os.path.join(argv[1], nazwa + '.bmp'), 'wb') as f:
             f.write(rysuj().bmp())
-    for rozmiar in ROZMIARY_IKONY:
+    for rozmiar in ROZMIARY_IKONY + ROZMIARY_IKON_WEB:
         with open(os.path.join(argv[2], 'zorbit3d_%d.png' % rozmiar), 'wb') as f:
             f.write(ikona(rozmiar))
     return 0
