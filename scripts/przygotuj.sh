@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zorbit3D needs, only those that are missing (apt-get, through sudo
-# when not root). Usage: scripts/przygotuj.sh [gra|testy]
+# when not root). Usage: scripts/przygotuj.sh [gra|web|testy]
 #   gra    what building and playing needs
-#   testy  that and everything the tests and benchmarks need (the default)
+#   web    what building the browser build and serving it needs (./zagraj.sh --web)
+#   testy  those and everything the tests and benchmarks need (the default)
 set -euo pipefail
 
 GRA=(
@@ -10,7 +11,9 @@ GRA=(
   libglut-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri
   libsdl2-dev libx11-dev libxxf86vm-dev
 )
+WEB=(cmake make emscripten python3)
 TESTY=(
+  chromium chromium-driver python3-selenium
   libegl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
@@ -18,8 +21,11 @@ TESTY=(
   desktop-file-utils appstream lintian dpkg-dev debhelper xauth groff-base man-db file
 )
 
-PAKIETY=("${GRA[@]}")
-[ "${1:-testy}" = gra ] || PAKIETY+=("${TESTY[@]}")
+case "${1:-testy}" in
+  gra) PAKIETY=("${GRA[@]}") ;;
+  web) PAKIETY=("${WEB[@]}") ;;
+  *) PAKIETY=("${GRA[@]}" "${WEB[@]}" "${TESTY[@]}") ;;
+esac
 
 brakuje=()
 for p in "${PAKIETY[@]}"; do

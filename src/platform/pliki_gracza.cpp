@@ -71,6 +71,22 @@ std::string SynchronizujKatalog(const std::string& katalog)
     return blad;
 }
 
+// A rename that never replaces a file: the kernel's own on Linux; in a browser page, whose files
+// no other thread or process touches, a look first.
+bool PrzemianujBezZastepowania(const std::string& z, const std::string& na)
+{
+#ifdef __EMSCRIPTEN__
+    struct stat st;
+    if (lstat(na.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(z.c_str(), na.c_str()) == 0;
+#else
+    return renameat2(AT_FDCWD, z.c_str(), AT_FDCWD, na.c_str(), RENAME_NOREPLACE) == 0;
+#endif
+}
+
 } // namespace
 
 std::string FolderXdg(const char* xdg, const char* home, const char* zapas)
@@ -173,7 +189,7 @@ std::string OdlozUszkodzony(const std::string& sciezka, std::string& blad)
 {
     for (int numer = 1; numer <= 9999; ++numer) {
         const std::string nowa = sciezka + ".uszkodzony-" + std::to_string(numer);
-        if (renameat2(AT_FDCWD, sciezka.c_str(), AT_FDCWD, nowa.c_str(), RENAME_NOREPLACE) == 0)
+        if (PrzemianujBezZastepowania(sciezka, nowa))
             return nowa;
         if (errno != EEXIST) {
             blad = Powod(sciezka);

@@ -1,0 +1,172 @@
+// The window in the browser: the page's canvas with a WebGL 2 context, the keys, the page's frame
+// loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
+#include "platform/okno.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+Wywolania Zarejestrowane;
+bool Bezokienny = false;
+bool Przerysuj = false;
+bool PierwszaJuzByla = false;
+int NaSekunde = LIMIT_EKRANU;
+
+// The arrows and Page keys by the DOM's names, as GLUT's special codes the game and demos use.
+struct Specjalny {
+    const char* nazwa;
+    int kod;
+};
+constexpr Specjalny SPECJALNE[] = {
+    {"ArrowLeft", 100}, {"ArrowUp", 101}, {"ArrowRight", 102}, {"ArrowDown", 103}, {"PageUp", 104},
+    {"PageDown", 105},
+};
+
+// The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Tab 9, Delete
+// 127, else the key's own one-byte character; 0 for keys that give none (Shift, F5, letters of
+// other alphabets).
+unsigned char Znak(const char* klawisz)
+{
+    if (std::strcmp(klawisz, "Enter") == 0)
+        return 13;
+    if (std::strcmp(klawisz, "Escape") == 0)
+        return 27;
+    if (std::strcmp(klawisz, "Backspace") == 0)
+        return 8;
+    if (std::strcmp(klawisz, "Tab") == 0)
+        return 9;
+    if (std::strcmp(klawisz, "Delete") == 0)
+        return 127;
+    const auto pierwszy = static_cast<unsigned char>(klawisz[0]);
+    return pierwszy >= 32 && pierwszy < 127 && klawisz[1] == '\0' ? pierwszy : 0;
+}
+
+// F11 is the page's own, as the window's on the desktop: full screen through the Fullscreen API.
+void PrzelaczPelnyEkran()
+{
+    EM_ASM({ Module.przelaczPelnyEkran(); });
+}
+
+// True when the key was the game's: the page then neither scrolls nor types it. Keys held with
+// Ctrl, Alt or Meta stay the browser's (reload, tabs, copy).
+EM_BOOL Klawisz(int, const EmscriptenKeyboardEvent* e, void*)
+{
+    if (e->ctrlKey || e->altKey || e->metaKey)
+        return EM_FALSE;
+    if (std::strcmp(e->key, "F11") == 0) {
+        PrzelaczPelnyEkran();
+        return EM_TRUE;
+    }
+    for (const Specjalny& s : SPECJALNE)
+        if (std::strcmp(e->key, s.nazwa) == 0) {
+            if (Zarejestrowane.specjalny)
+                Zarejestrowane.specjalny(s.kod, 0, 0);
+            return EM_TRUE;
+        }
+    const unsigned char znak = Znak(e->key);
+    if (znak == 0)
+        return EM_FALSE;
+    if (Zarejestrowane.klawisz)
+        Zarejestrowane.klawisz(znak, 0, 0);
+    return EM_TRUE;
+}
+
+EM_BOOL Widocznosc(int, const EmscriptenVisibilityChangeEvent* e, void*)
+{
+    if (e->hidden && Zarejestrowane.ukryte)
+        Zarejestrowane.ukryte();
+    return EM_FALSE;
+}
+
+// One pass of the page's loop, in GLUT's order: the frame a step asked for, then the next step.
+void Klatka()
+{
+    if (Przerysuj && Zarejestrowane.rysuj) {
+        Przerysuj = false;
+        Zarejestrowane.rysuj();
+        if (!PierwszaJuzByla && Zarejestrowane.poPierwszejKlatce)
+            Zarejestrowane.poPierwszejKlatce();
+        PierwszaJuzByla = true;
+    }
+    if (Zarejestrowane.krok)
+        Zarejestrowane.krok();
+}
+
+} // namespace
+
+void UstawLimitKlatek(int naSekunde)
+{
+    NaSekunde = naSekunde;
+}
+
+void OtworzOkno(int&, char**, bool pelnyEkran)
+{
+    EmscriptenWebGLContextAttributes a;
+    emscripten_webgl_init_context_attributes(&a);
+    a.majorVersion = 2;
+    a.minorVersion = 0;
+    a.depth = EM_TRUE;
+    a.antialias = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE kontekst = emscripten_webgl_create_context("#canvas", &a);
+    if (kontekst <= 0) {
+        std::cerr << "zorbit3d: no WebGL 2 in this browser" << std::endl;
+        ZakonczProgram(1);
+    }
+    emscripten_webgl_make_context_current(kontekst);
+    emscripten_set_canvas_element_size("#canvas", 640, 480);
+    if (pelnyEkran)
+        PrzelaczPelnyEkran();
+}
+
+void ZarejestrujWywolania(const Wywolania& w)
+{
+    Zarejestrowane = w;
+    // On the canvas: keys typed into the page's name field are not the game's.
+    emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
+    if (w.rozmiar)
+        w.rozmiar(640, 480);
+    Przerysuj = true;
+}
+
+// Never returns: the page calls Klatka on each display refresh (or as fast as it goes, for no
+// limit), and the start-up's stack is unwound.
+void PetlaGlowna()
+{
+    const int naSekunde = NaSekunde == LIMIT_EKRANU ? 0 : NaSekunde == 0 ? 1000 : NaSekunde;
+    emscripten_set_main_loop(Klatka, naSekunde, EM_TRUE);
+}
+
+void ZakonczPetle()
+{
+    emscripten_cancel_main_loop();
+}
+
+void ZadajPrzerysowania()
+{
+    if (!Bezokienny)
+        Przerysuj = true;
+}
+
+// The browser shows the canvas when the frame's callback returns.
+void ZamienBufory() {}
+
+// The page hears of the exit through the runtime's onExit and shows the game as ended.
+void ZakonczProgram(int status)
+{
+    emscripten_cancel_main_loop();
+    std::exit(status);
+}
+
+// A page has no signals; its closing ends everything without a word.
+void ZakonczenieZawszePrzezExit() {}
+
+void BezOkna()
+{
+    Bezokienny = true;
+}

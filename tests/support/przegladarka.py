@@ -1,0 +1,103 @@
+r"""The browser tests' toolbox: the web build served on the loopback address, Debian's Chromium
+driven headless through Selenium with its software WebGL 2, and the page's console read back.
+
+    with Serwer(BUDOWA_WEB, {"/dema/": katalog_demow}) as s, Chromium() as c:
+        c.get(s.adres + "index.html?replay=dema/menu.demo&dump")
+        c.czekaj_na_koniec(60)
+        linie = c.linie()        # what the page wrote with console.log, in order
+        c.bledy()                # the console's errors and warnings
+
+Run with Debian's Python (/usr/bin/python3), which sees Debian's python3-selenium. The build
+served is build/web (ZORBIT_WEB, which the tests' CMake sets).
+"""
+import json
+import os
+import re
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+import serwuj
+from przybornik import ZRODLO, czekaj
+
+BUDOWA_WEB = os.path.abspath(os.environ.get("ZORBIT_WEB", os.path.join(ZRODLO, "build", "web")))
+
+
+class Serwer:
+    """The page's server (web/serwuj.py) on 127.0.0.1 and a free port, in a thread of this
+    process: the root folder, and other folders under the prefixes given ({"/dema/": folder})."""
+
+    def __init__(self, katalog, dodatkowe=None):
+        self.serwer = serwuj.serwer(katalog, 0, dodatkowe)
+        self.adres = "http://127.0.0.1:%d/" % self.serwer.server_address[1]
+        self.watek = threading.Thread(target=self.serwer.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.watek.start()
+        return self
+
+    def __exit__(self, *_):
+        self.serwer.shutdown()
+        self.serwer.server_close()
+
+
+# A console entry as ChromeDriver gives it: the script's address and place, then the text as JSON.
+_WPIS = re.compile(r'^\S+ \d+:\d+ (".*")$', re.S)
+
+
+class Chromium:
+    """Headless Chromium with software WebGL 2 and a profile of its own."""
+
+    def __init__(self, *flagi):
+        self.profil = tempfile.mkdtemp(prefix="zorbit-chromium-")
+        opcje = webdriver.ChromeOptions()
+        opcje.binary_location = "/usr/bin/chromium"
+        for flaga in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+                      "--window-size=800,700", "--user-data-dir=" + self.profil) + flagi:
+            opcje.add_argument(flaga)
+        opcje.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.sterownik = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcje)
+        self.wpisy = []   # (level, text) of every console entry read so far
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.sterownik.quit()
+        shutil.rmtree(self.profil, ignore_errors=True)
+
+    def get(self, adres):
+        """Opens a page; the console entries of the page before are dropped."""
+        self.konsola()
+        self.wpisy = []
+        self.sterownik.get(adres)
+
+    def js(self, skrypt, *argumenty):
+        return self.sterownik.execute_script(skrypt, *argumenty)
+
+    def konsola(self):
+        """Reads what the console has gathered since the last call into self.wpisy."""
+        for wpis in self.sterownik.get_log("browser"):
+            m = _WPIS.match(wpis["message"])
+            tekst = json.loads(m.group(1)) if m else wpis["message"]
+            self.wpisy.append((wpis["level"], tekst))
+        return self.wpisy
+
+    def linie(self):
+        """The page's console.log lines, in order."""
+        return [t for poziom, t in self.konsola() if poziom == "INFO"]
+
+    def bledy(self):
+        """The console's errors and warnings (the browser's own included)."""
+        return [t for poziom, t in self.konsola() if poziom in ("SEVERE", "WARNING")]
+
+    def czekaj_na_koniec(self, timeout):
+        """The game's exit status, once the page shows that it has ended. The console is read
+        meanwhile, so that no long run overflows it."""
+        def skonczona():
+            self.konsola()
+            return self.js("return document.documentElement.dataset.koniec;")
+        return int(czekaj(skonczona, timeout, "the game to end in the page"))

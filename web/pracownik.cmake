@@ -1,0 +1,15 @@
+# Writes the service worker (cmake -P; KATALOG, WERSJA, PLIKI and WZOR given): its cache named by
+# the version and a hash of every file it keeps, and the list of those files.
+set(tresc "")
+foreach(plik IN LISTS PLIKI)
+  file(SHA256 ${KATALOG}/${plik} skrot)
+  string(APPEND tresc "${plik} ${skrot}\n")
+endforeach()
+string(SHA256 skrot "${tresc}")
+string(SUBSTRING ${skrot} 0 16 skrot)
+set(PAMIEC "zorbit3d-${WERSJA}-${skrot}")
+set(LISTA "\"./\"")
+foreach(plik IN LISTS PLIKI)
+  string(APPEND LISTA ", \"./${plik}\"")
+endforeach()
+configure_file(${WZOR} ${KATALOG}/sw.js @ONLY)

@@ -1,0 +1,103 @@
+// The page around the game: its address made into the game's options, a demo fetched from this
+// page's own origin only, the game's lines on the console, words (never a blank page) when WebGL 2
+// is missing or a download fails, full screen, the ended game, and the service worker.
+"use strict";
+(function () {
+  const parametry = new URLSearchParams(location.search);
+  const canvas = document.getElementById("canvas");
+  const scena = document.getElementById("scena");
+  const wiadomosc = document.getElementById("wiadomosc");
+
+  function powiedz(tekst) {
+    wiadomosc.textContent = tekst;
+    wiadomosc.hidden = false;
+  }
+
+  function blad(tekst) {
+    console.error(tekst);
+    powiedz(tekst);
+  }
+
+  function przelaczPelnyEkran() {
+    if (document.fullscreenElement)
+      document.exitFullscreen();
+    else if (scena.requestFullscreen)
+      scena.requestFullscreen().catch((e) => blad("Full screen refused: " + e.message));
+  }
+
+  // The game has left (its menu's exit, or a replay's end): a page cannot close itself.
+  function koniec(status) {
+    document.documentElement.dataset.koniec = String(status);
+    document.getElementById("koniec").hidden = false;
+  }
+
+  // ?replay=URL plays the demo at that URL, of this origin only; &dump prints the dump's lines and
+  // &hash the state hashes, one console line each, and needs no drawing at all.
+  const argumenty = ["--window"];
+  const preRun = [];
+  const demo = parametry.get("replay");
+  if (demo !== null) {
+    const url = new URL(demo, location.href);
+    if (url.origin !== location.origin) {
+      blad("zorbit3d: " + demo + ": not of this page's origin; only this page's own demos are replayed");
+      return;
+    }
+    const sciezka = "/dema/" + (url.pathname.split("/").pop() || "demo");
+    argumenty.push("--replay", sciezka);
+    if (parametry.has("dump"))
+      argumenty.push("--dump");
+    if (parametry.has("hash"))
+      argumenty.push("--state-hash");
+    preRun.push(() => {
+      Module.addRunDependency("demo");
+      fetch(url)
+        .then((odp) => {
+          if (!odp.ok)
+            throw new Error(odp.status + " " + odp.statusText);
+          return odp.arrayBuffer();
+        })
+        .then((dane) => {
+          Module.FS.mkdirTree("/dema");
+          Module.FS.writeFile(sciezka, new Uint8Array(dane));
+          Module.removeRunDependency("demo");
+        })
+        .catch((e) => blad("zorbit3d: " + demo + ": cannot be downloaded (" + e.message + ")"));
+    });
+  }
+  const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
+  if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
+    powiedz("This browser gives no WebGL 2, which Zorbit3D draws with. " +
+            "A recent Firefox, Chrome, Edge or Safari has it; it may be switched off in the browser's settings.");
+    return;
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: argumenty,
+    preRun: preRun,
+    print: (linia) => console.log(linia),
+    printErr: (linia) => console.error(linia),
+    pokazBlad: blad,
+    przelaczPelnyEkran: przelaczPelnyEkran,
+    onAbort: (co) => blad("Zorbit3D stopped: " + co +
+                          ". If a file failed to download, check the connection and reload the page."),
+    onExit: koniec,
+  };
+
+  // The packed data's loader throws from its download when a file cannot be had.
+  window.addEventListener("error", (e) => blad("Zorbit3D could not start: " + e.message +
+                                               ". Check the connection and reload the page."));
+  document.getElementById("pelny-ekran").addEventListener("click", przelaczPelnyEkran);
+  document.getElementById("od-nowa").addEventListener("click", () => location.reload());
+  canvas.addEventListener("click", () => canvas.focus());
+  canvas.focus();
+
+  const program = document.createElement("script");
+  program.src = "zorbit3d.js";
+  program.onerror = () => blad("A file of the game could not be downloaded (zorbit3d.js). " +
+                               "Check the connection and reload the page.");
+  document.body.appendChild(program);
+
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch((e) => console.error("zorbit3d: offline play unavailable: " + e.message));
+})();
