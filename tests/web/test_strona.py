@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The page as a player's browser takes it: installable as an app by Chromium's own checks, a new
+release reaching the player and then kept for offline loads, and words, never a blank page, when
+WebGL 2 is missing or a file of the game cannot be downloaded."""
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from przegladarka import BUDOWA_WEB, Chromium, Serwer
+from przybornik import ZRODLO, czekaj, uruchom, WERSJA
+
+DEMA = os.path.join(ZRODLO, "tests", "demo")
+REPLAY = "index.html?replay=dema/wygrana.demo&dump"
+
+
+def pliki_pracownika(katalog):
+    """The service worker's cache name and its list of files, as the build wrote them."""
+    with open(os.path.join(katalog, "sw.js")) as f:
+        tekst = f.read()
+    pamiec = re.search(r'const PAMIEC = "([^"]+)";', tekst).group(1)
+    pliki = json.loads(re.search(r"const PLIKI = (\[[^\]]*\]);", tekst).group(1))
+    return pamiec, pliki
+
+
+def kopia_strony(cel):
+    """The served files of the test build, alone, in cel."""
+    _, pliki = pliki_pracownika(BUDOWA_WEB)
+    os.makedirs(cel, exist_ok=True)
+    for plik in [p[2:] for p in pliki if p != "./"] + ["sw.js"]:
+        shutil.copy(os.path.join(BUDOWA_WEB, plik), cel)
+
+
+def nowe_wydanie(katalog):
+    """The same page with index.html changed, and its service worker written anew by the build's
+    own step: what publishing a new release does. Returns the new cache name."""
+    strona = os.path.join(katalog, "index.html")
+    with open(strona) as f:
+        tekst = f.read().replace("</main>", "</main><!-- wydanie B -->")
+    with open(strona, "w") as f:
+        f.write(tekst)
+    _, pliki = pliki_pracownika(katalog)
+    subprocess.run(["cmake", "-DKATALOG=" + katalog, "-DWERSJA=" + WERSJA,
+                    "-DPLIKI=" + ";".join(p[2:] for p in pliki if p != "./"),
+                    "-DWZOR=" + os.path.join(ZRODLO, "web", "sw.js.in"),
+                    "-P", os.path.join(ZRODLO, "web", "pracownik.cmake")], check=True)
+    return pliki_pracownika(katalog)[0]
+
+
+def pamieci(c):
+    return c.sterownik.execute_async_script("caches.keys().then(arguments[arguments.length - 1]);")
+
+
+class Strona(unittest.TestCase):
+    def test_instalowalna_bez_bledow(self):
+        with Serwer(BUDOWA_WEB, {"/dema/": DEMA}) as s, Chromium() as c:
+            c.get(s.adres + REPLAY)
+            self.assertEqual(c.czekaj_na_koniec(60), 0)
+            wynik = c.sterownik.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            self.assertEqual(wynik["installabilityErrors"], [])
+            manifest = c.sterownik.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            ikony = json.loads(manifest["data"])["icons"]
+            self.assertEqual(sorted(i["sizes"] for i in ikony), ["192x192", "512x512"])
+            self.assertEqual(c.bledy(), [])
+
+    def test_nowe_wydanie_dociera_i_zostaje_bez_sieci(self):
+        with tempfile.TemporaryDirectory() as tmp, Chromium() as c:
+            serwowany = os.path.join(tmp, "strona")
+            kopia_strony(serwowany)
+            stara = pliki_pracownika(serwowany)[0]
+            self.assertRegex(stara, r"^zorbit3d-%s-[0-9a-f]{16}$" % re.escape(WERSJA))
+            with Serwer(serwowany, {"/dema/": DEMA}) as s:
+                c.get(s.adres + REPLAY)
+                self.assertEqual(c.czekaj_na_koniec(60), 0)
+                czekaj(lambda: pamieci(c) == [stara], 30, "the first release's cache")
+
+                nowa = nowe_wydanie(serwowany)
+                self.assertNotEqual(nowa, stara)
+                c.get(s.adres + REPLAY)
+                self.assertIn("wydanie B", c.sterownik.page_source)
+                self.assertEqual(c.czekaj_na_koniec(60), 0)
+                czekaj(lambda: pamieci(c) == [nowa], 30, "the new release's cache alone")
+                adres = s.adres
+            # The server is gone: the page and the game's files come from the worker's cache.
+            c.get(adres + "index.html")
+            self.assertIn("wydanie B", c.sterownik.page_source)
+            czekaj(lambda: c.js("return window.Module && Module.calledRun === true;"), 30,
+                   "the game to start from the cache")
+
+    def test_bez_webgl2_slowa(self):
+        with Serwer(BUDOWA_WEB) as s, Chromium("--disable-webgl2") as c:
+            c.get(s.adres + "index.html")
+            self.assertTrue(c.js("return !document.getElementById('wiadomosc').hidden;"))
+            self.assertIn("no WebGL 2", c.js("return document.getElementById('wiadomosc').textContent;"))
+
+    def test_nieudane_pobranie_slowa(self):
+        with tempfile.TemporaryDirectory() as tmp, Chromium() as c:
+            kopia_strony(tmp)
+            os.remove(os.path.join(tmp, "zorbit3d.data"))
+            with Serwer(tmp, {"/dema/": DEMA}) as s:
+                c.get(s.adres + REPLAY)
+                tekst = czekaj(lambda: c.js("const w = document.getElementById('wiadomosc');"
+                                            "return !w.hidden && w.textContent;"), 30, "the page's words")
+                self.assertIn("reload the page", tekst)
+                self.assertIsNone(c.js("return document.documentElement.dataset.koniec;"))
+
+
+if __name__ == "__main__":
+    uruchom(Strona)
