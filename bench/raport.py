@@ -3,12 +3,14 @@
 so that whatever else the machine does weighs on both alike. Run it through bench/raport.sh.
 
     PYTHONPATH=tests/support python3 bench/raport.py BUILD_DIR [--rounds N] [--seconds S] [--play S]
+                                                     [--web WEB_BUILD_DIR]
 
 Each figure is the median over the rounds; the ratio is game / reference, so above 1 is better
 for frames per second and below 1 is better for the rest.
 """
 import argparse
 import concurrent.futures
+import gzip
 import os
 import platform
 import random
@@ -187,6 +189,7 @@ def main():
     argumenty.add_argument("--play", type=float, default=60, help="seconds of play before memory is read")
     argumenty.add_argument("--presses", type=int, default=10, help="key presses per round for key to sound")
     argumenty.add_argument("--launches", type=int, default=10, help="launches per round")
+    argumenty.add_argument("--web", help="the browser build's folder (the web preset's build-web)")
     a = argumenty.parse_args()
     P = Programy(os.path.abspath(a.budowa))
 
@@ -261,6 +264,20 @@ def main():
         cel_tempa = "<= 62 fps, <= 0.5 cores" if opis == "capped" else ""
         print("%-30s %9.1f %7.2f  %s" % ("%s, %s" % (gdzie, opis), mediana(fps), mediana(rdzenie), cel_tempa))
     print("%-30s %9.1f %7s  %s" % ("key to first sound, capped, ms", mediana(opoznienia), "", "<= 12 ms"))
+    if a.web:
+        print()
+        print("The browser build (%s)" % a.web)
+        print("%-46s %9.1f  %s" % ("download, gzip as a web server sends it, KiB", pobranie(a.web) / 1024, "<= 1536 KiB"))
+
+
+# What a player's browser fetches before the first frame: the program, its WebAssembly and the
+# packed data, each compressed at gzip's usual level, as a static web server sends them.
+def pobranie(katalog):
+    razem = 0
+    for plik in ("zorbit3d.js", "zorbit3d.wasm", "zorbit3d.data"):
+        with open(os.path.join(katalog, plik), "rb") as f:
+            razem += len(gzip.compress(f.read(), 6))
+    return razem
 
 
 def cel(nazwa):
