@@ -10,6 +10,7 @@
 #include "game/rozruch.h"
 #include "platform/okno.h"
 #include "render/ekran.h"
+#include "shell/okno_gry.h"
 #include "state/stan.h"
 
 #include <chrono>
@@ -76,14 +77,11 @@ void OknoPomiaru()
     char* argv[] = {program, opcja, const_cast<char*>(geometria.c_str()), nullptr};
     int argc = 3;
     UstawLimitKlatek(0);   // measured uncapped: the limit is the player's, not the benchmark's
-    OtworzOkno(argc, argv, false);
-    PrzygotujGrafike();
-    NowaGraNaPelnejPlanszy(Okno.widok);
     Wywolania w;
     w.rysuj = MierzonaKlatka;
     w.krok = MierzonyKrok;
-    w.rozmiar = ZmianaRozmiaru;
-    ZarejestrujWywolania(w);
+    OtworzOknoGry(argc, argv, false, w);
+    NowaGraNaPelnejPlanszy(Okno.widok);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "state/dzwieki.h"
 
 CDuch Duch[MAX_DUCHOW];
-uint32_t IleDuchow = 0;
+uint32_t IleDuchow;
 
 namespace {
 

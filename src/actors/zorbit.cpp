@@ -2,6 +2,7 @@
 // bonus, the bonus countdown, and the end of the caught animation.
 #include "actors/zorbit.h"
 
+#include "actors/duch.h"
 #include "actors/ruch.h"
 #include "board/mapa.h"
 #include "platform/dzwiek.h"
@@ -10,11 +11,20 @@
 #include "state/stan.h"
 
 CZorbit Zorbit;
-uint32_t BonusCzas = 0;
-bool Przezroczysty = false;
+uint32_t BonusCzas;
+bool Przezroczysty;
 float Predkosc = 0.003f;
 
+void AktorzyNaStarcie()
+{
+    IleDuchow = 0;
+    BonusCzas = 0;
+    Przezroczysty = false;
+}
+
 namespace {
+
+[[maybe_unused]] const bool NaStarcie = (AktorzyNaStarcie(), true);
 
 constexpr uint32_t PUNKTY_ZA_ZYCIE = 300;
 constexpr uint32_t SEKUNDY_BONUSU = 8;

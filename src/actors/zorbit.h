@@ -33,4 +33,8 @@ extern uint32_t BonusCzas;    // bonus seconds left
 extern bool Przezroczysty;    // a bonus is running: no catching, see-through look
 extern float Predkosc;        // speed of every actor, cells per millisecond
 
+// IleDuchow and the two above at the values a new process starts with: the process starts
+// through it, and a test that plays a second game in one process calls it again.
+void AktorzyNaStarcie();
+
 void BonusTimer(int value);   // one bonus second: counts down, re-arms itself while any are left

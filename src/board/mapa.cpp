@@ -5,16 +5,28 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 int8_t Tablica[MAX][MAX];
-uint32_t IleJedzenia = 0;
-std::string KatalogPoziomow = "data/mapy";
-bool PoziomyTekstowe = false;
+uint32_t IleJedzenia;
+std::string KatalogPoziomow;
+bool PoziomyTekstowe;
 CMapa Mapa;
 
+void PlanszaNaStarcie()
+{
+    std::memset(Tablica, 0, sizeof Tablica);
+    IleJedzenia = 0;
+    KatalogPoziomow = KATALOG_MAP;
+    PoziomyTekstowe = false;
+    Mapa.KatObrotu = 0;
+    Mapa.FazaBonusu = 0.0f;
+    Mapa.LicznikPliku = 0;
+}
+
 namespace {
+
+[[maybe_unused]] const bool NaStarcie = (PlanszaNaStarcie(), true);
 
 bool BialyZnak(int b)
 {
@@ -23,7 +35,8 @@ bool BialyZnak(int b)
 
 bool Tekstowy(const std::string& nazwa)
 {
-    return nazwa.size() > 4 && nazwa.compare(nazwa.size() - 4, 4, ".txt") == 0;
+    const std::string_view koniec = ROZSZERZENIE_TEKSTU;
+    return nazwa.size() > koniec.size() && nazwa.compare(nazwa.size() - koniec.size(), koniec.size(), koniec) == 0;
 }
 
 // The level file opened for reading its cells: a map file as it is, a level text through its
@@ -41,6 +54,13 @@ FILE* OtworzPoziom(const std::string& nazwa, std::string& komorki)
 
 } // namespace
 
+std::string NazwaPoziomu(int32_t numer, bool tekst)
+{
+    if (numer == 0)
+        return "intro.map";
+    return std::to_string(numer) + (tekst ? ROZSZERZENIE_TEKSTU : ".map");
+}
+
 void CMapa::Inicjalizuj()
 {
     LicznikPliku = 0;
@@ -49,11 +69,8 @@ void CMapa::Inicjalizuj()
 
 std::string NazwaPlikuPoziomu(int32_t numer)
 {
-    if (numer == 0)
-        return "data/mapy/intro.map";
-    std::ostringstream nazwa;
-    nazwa << KatalogPoziomow << '/' << numer << (PoziomyTekstowe ? ".txt" : ".map");
-    return nazwa.str();
+    const std::string katalog = numer == 0 ? KATALOG_MAP : KatalogPoziomow;
+    return katalog + "/" + NazwaPoziomu(numer, PoziomyTekstowe);
 }
 
 std::string CMapa::GetNazwaPliku()

@@ -21,12 +21,20 @@ int8_t Komorka(float x, float z);
 
 // Where the numbered levels are read from: data/mapy's map files, or the player's folder (--levels)
 // of map files or of level texts (board/poziom_tekst.h). The intro board is always data/mapy's.
-extern std::string KatalogPoziomow;   // "data/mapy", or the player's folder as an absolute path
+constexpr const char* KATALOG_MAP = "data/mapy";
+constexpr const char* ROZSZERZENIE_TEKSTU = ".txt";   // a level text's; a map file's is ".map"
+extern std::string KatalogPoziomow;   // KATALOG_MAP, or the player's folder as an absolute path
 extern bool PoziomyTekstowe;          // the folder's levels are texts, n.txt, compiled as they load
 
-// The level file with this number: 0 the intro board ("data/mapy/intro.map"), n the n-th level
-// ("n.map" or "n.txt" in KatalogPoziomow).
+// The name of the level file with this number: 0 the intro board "intro.map", n the n-th level
+// "n.map", or "n.txt" when tekst.
+std::string NazwaPoziomu(int32_t numer, bool tekst);
+// Its path: the intro board in KATALOG_MAP, the levels in KatalogPoziomow.
 std::string NazwaPlikuPoziomu(int32_t numer);
+
+// The globals above at the values a new process starts with: the process starts through it, and
+// a test that plays a second game in one process calls it again.
+void PlanszaNaStarcie();
 
 class CMapa {
 public:

@@ -3,6 +3,7 @@
 #include "board/poziom_tekst.h"
 
 #include "board/mapa.h"
+#include "platform/tekst.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,29 +26,13 @@ bool Znany(char z)
     return std::any_of(std::begin(ZNAKI), std::end(ZNAKI), [z](const auto& p) { return p.first == z; });
 }
 
-int8_t Kod(char z)
-{
-    for (const auto& p : ZNAKI)
-        if (p.first == z)
-            return p.second;
-    return KOD_PODLOGA;
-}
-
 // The rows of the text: split at line feeds, a final line break and CR line ends allowed.
 Wiersze Podziel(std::string_view tekst)
 {
     Wiersze wiersze;
-    std::size_t poczatek = 0;
-    while (poczatek <= tekst.size()) {
-        const std::size_t koniec = std::min(tekst.find('\n', poczatek), tekst.size());
-        std::string_view w = tekst.substr(poczatek, koniec - poczatek);
-        if (!w.empty() && w.back() == '\r')
-            w.remove_suffix(1);
+    Linie linie(tekst);
+    for (std::string_view w; linie.Nastepna(w);)
         wiersze.push_back(w);
-        poczatek = koniec + 1;
-    }
-    if (wiersze.back().empty() && (tekst.empty() || tekst.back() == '\n'))
-        wiersze.pop_back();
     return wiersze;
 }
 
@@ -64,7 +49,7 @@ std::string Cytat(char z)
         return "'\\\\'";
     if (z == '\t' || z == '\r')
         return z == '\t' ? "'\\t'" : "'\\r'";
-    if (b < 0x20 || b == 0x7f) {
+    if (ZnakSterujacy(z)) {
         char kod[8];
         std::snprintf(kod, sizeof kod, "'\\x%02x'", b);
         return kod;
@@ -189,6 +174,14 @@ std::string Przeczytaj(const std::string& sciezka, std::string& tekst)
 
 } // namespace
 
+int8_t KodZnaku(char znak)
+{
+    for (const auto& p : ZNAKI)
+        if (p.first == znak)
+            return p.second;
+    return KOD_PODLOGA;
+}
+
 std::vector<BladPoziomu> SprawdzPoziom(std::string_view tekst)
 {
     const Wiersze wiersze = Podziel(tekst);
@@ -211,7 +204,7 @@ std::string SkompilujPoziom(std::string_view tekst)
     std::string komorki;
     for (std::string_view w : Podziel(tekst))
         for (char z : w)
-            komorki += static_cast<char>(Kod(z));
+            komorki += static_cast<char>(KodZnaku(z));
     return komorki;
 }
 

@@ -2,6 +2,7 @@
 // and the cell bytes of a clean one. The game, --check-level and the level tools all use these.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ struct BladPoziomu {
         return Wiersz == o.Wiersz && Kolumna == o.Kolumna && Powod == o.Powod;
     }
 };
+
+// The cell code of a character of a level text: '#' wall, '.' pellet, 'B' bonus, 'G' ghost start,
+// 'P' player start, ' ' floor; any other character reads as floor.
+int8_t KodZnaku(char znak);
 
 // A level text longer than this is not read at all: a board is under 700 bytes.
 constexpr std::size_t NAJDLUZSZY_TEKST_POZIOMU = 64 * 1024;

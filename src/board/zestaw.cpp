@@ -5,6 +5,7 @@
 #include "board/mapa.h"
 #include "board/poziom_tekst.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -43,8 +44,8 @@ std::string RodzajPoziomow(const fs::path& katalog, bool& tekst)
         return katalog.string() + ": no such folder";
     if (!fs::is_directory(katalog, ec))
         return katalog.string() + ": not a folder";
-    const bool mapa = Jest(katalog / "1.map");
-    tekst = Jest(katalog / "1.txt");
+    const bool mapa = Jest(katalog / NazwaPoziomu(1, false));
+    tekst = Jest(katalog / NazwaPoziomu(1, true));
     if (mapa && tekst)
         return katalog.string() + ": both 1.map and 1.txt; keep one kind of level file in the folder";
     if (!mapa && !tekst)
@@ -59,7 +60,7 @@ bool SprawdzTeksty(const std::string& katalog, std::vector<std::string>& bledy)
     bool czyste = true;
     std::string komorki;
     for (int32_t numer = 1;; ++numer) {
-        const fs::path plik = fs::path(katalog) / (std::to_string(numer) + ".txt");
+        const fs::path plik = fs::path(katalog) / NazwaPoziomu(numer, true);
         if (!Jest(plik))
             return czyste;
         czyste = CzytajPoziomTekstowy(plik.string(), plik.string(), bledy, komorki) && czyste;
@@ -79,6 +80,14 @@ uint32_t Crc32(const char* dane, std::size_t ile, uint32_t crc)
     return ~crc;
 }
 
+std::string NazwaISuma(const PlikPoziomu& p)
+{
+    char suma[9] = "-";
+    if (p.Jest)
+        std::snprintf(suma, sizeof suma, "%08x", static_cast<unsigned>(p.Suma));
+    return p.Nazwa + "=" + suma;
+}
+
 std::vector<PlikPoziomu> PoziomyGry()
 {
     std::vector<PlikPoziomu> poziomy;
@@ -91,7 +100,6 @@ std::vector<PlikPoziomu> PoziomyGry()
         poziomy.push_back(p);
     }
 }
-
 
 std::string WybierzPoziomyGracza(const std::string& katalog, std::vector<std::string>& bledy)
 {

@@ -19,6 +19,10 @@ struct PlikPoziomu {
 
 uint32_t Crc32(const char* dane, std::size_t ile, uint32_t crc = 0);
 
+// The file as a demo's header and the best scores' set name it: "1.map=0e2f44b1", "intro.map=-"
+// when it is missing.
+std::string NazwaISuma(const PlikPoziomu& p);
+
 // The level files the game can read: data/mapy/intro.map, then 1.map, 2.map, ... (or the
 // player's 1.txt, 2.txt, ...) in KatalogPoziomow, up to the first number without a file, where
 // the game ends. A level text's checksum is of its text.

@@ -1,9 +1,9 @@
 // The demo file: writing the header and the events, reading them back.
 #include "demo/demo.h"
 
-#include <charconv>
+#include "platform/tekst.h"
+
 #include <climits>
-#include <cstdio>
 #include <ostream>
 #include <utility>
 
@@ -25,18 +25,6 @@ std::vector<std::string_view> Slowa(std::string_view linia)
         linia.remove_prefix(spacja + 1);
     }
     return slowa;
-}
-
-// The whole word, as a number of at most `najwiecej`.
-bool Liczba(std::string_view slowo, uint32_t najwiecej, uint32_t& wartosc, int podstawa = 10)
-{
-    const char* koniec = slowo.data() + slowo.size();
-    uint32_t v = 0;
-    const auto [gdzie, ec] = std::from_chars(slowo.data(), koniec, v, podstawa);
-    if (slowo.empty() || ec != std::errc() || gdzie != koniec || v > najwiecej)
-        return false;
-    wartosc = v;
-    return true;
 }
 
 // A bad line, quoted short and printable, so that the message stays one line.
@@ -68,13 +56,13 @@ bool CzytajZdarzenie(std::string_view linia, Zdarzenie& z, uint32_t& ile)
     const std::size_t ileSlow = najwiecej == 0 ? 1 : 2;   // a drawn frame has no value
     if (s.size() < ileSlow || s.size() > ileSlow + 1)
         return false;
-    if (ileSlow == 2 && !Liczba(s[1], najwiecej, z.Wartosc))
+    if (ileSlow == 2 && !CzytajLiczbe(s[1], z.Wartosc, 0, najwiecej))
         return false;
     ile = 1;
     if (s.size() == ileSlow)
         return true;
     const std::string_view razy = s[ileSlow];
-    return razy.size() > 1 && razy[0] == 'x' && Liczba(razy.substr(1), NAJDLUZSZY_CIAG, ile) && ile >= 2;
+    return razy.size() > 1 && razy[0] == 'x' && CzytajLiczbe(razy.substr(1), ile, 2, NAJDLUZSZY_CIAG);
 }
 
 bool CzytajPoziom(std::string_view slowo, PlikPoziomu& p)
@@ -85,7 +73,7 @@ bool CzytajPoziom(std::string_view slowo, PlikPoziomu& p)
     p.Nazwa = std::string(slowo.substr(0, rowna));
     const std::string_view suma = slowo.substr(rowna + 1);
     p.Jest = suma != "-";
-    return !p.Jest || (suma.size() == 8 && Liczba(suma, UINT32_MAX, p.Suma, 16));
+    return !p.Jest || (suma.size() == 8 && CzytajLiczbe(suma, p.Suma, 0, UINT32_MAX, 16));
 }
 
 } // namespace
@@ -106,12 +94,8 @@ std::string RoznicaPoziomow(const std::vector<PlikPoziomu>& demo, const std::vec
 void ZapiszNaglowek(std::ostream& wy, const NaglowekDema& n)
 {
     wy << ZNAK_DEMA << ' ' << n.Wersja << ' ' << RODZAJ_SUMY;
-    for (const PlikPoziomu& p : n.Poziomy) {
-        char suma[9] = "-";
-        if (p.Jest)
-            std::snprintf(suma, sizeof suma, "%08x", static_cast<unsigned>(p.Suma));
-        wy << ' ' << p.Nazwa << '=' << suma;
-    }
+    for (const PlikPoziomu& p : n.Poziomy)
+        wy << ' ' << NazwaISuma(p);
     wy << "\nseed " << n.Ziarno << "\nstart " << n.Start << '\n';
 }
 
@@ -139,33 +123,20 @@ void ZapisDema::Dokoncz()
     ile_ = 0;
 }
 
-CzytnikDema::CzytnikDema(std::string_view tekst, std::string nazwa) : reszta_(tekst), nazwa_(std::move(nazwa))
+CzytnikDema::CzytnikDema(std::string_view tekst, std::string nazwa) : linie_(tekst), nazwa_(std::move(nazwa))
 {
-}
-
-bool CzytnikDema::Linia(std::string_view& linia)
-{
-    if (reszta_.empty())
-        return false;
-    const std::size_t koniec = reszta_.find('\n');
-    linia = reszta_.substr(0, koniec);
-    reszta_.remove_prefix(koniec == std::string_view::npos ? reszta_.size() : koniec + 1);
-    if (!linia.empty() && linia.back() == '\r')
-        linia.remove_suffix(1);   // a demo that went through a Windows editor
-    ++nr_;
-    return true;
 }
 
 bool CzytnikDema::Zle(const std::string& co)
 {
-    blad_ = nazwa_ + ":" + std::to_string(nr_) + ": " + co;
+    blad_ = nazwa_ + ":" + std::to_string(linie_.Numer()) + ": " + co;
     return false;
 }
 
 bool CzytnikDema::Pole(std::string_view linia, const char* slowo, uint32_t& wartosc)
 {
     const std::vector<std::string_view> s = Slowa(linia);
-    if (s.size() != 2 || s[0] != slowo || !Liczba(s[1], UINT32_MAX, wartosc))
+    if (s.size() != 2 || s[0] != slowo || !CzytajLiczbe(s[1], wartosc))
         return Zle(std::string("\"") + slowo + " NUMBER\" expected, not " + Cytat(linia));
     return true;
 }
@@ -173,13 +144,13 @@ bool CzytnikDema::Pole(std::string_view linia, const char* slowo, uint32_t& wart
 bool CzytnikDema::Naglowek(NaglowekDema& n)
 {
     std::string_view linia;
-    if (!Linia(linia)) {
+    if (!linie_.Nastepna(linia)) {
         blad_ = nazwa_ + ": empty, not a Zorbit3D demo";
         return false;
     }
     const std::vector<std::string_view> s = Slowa(linia);
     uint32_t wersja = 0;
-    if (s.size() < 2 || s[0] != ZNAK_DEMA || !Liczba(s[1], INT_MAX, wersja))
+    if (s.size() < 2 || s[0] != ZNAK_DEMA || !CzytajLiczbe(s[1], wersja, 0, INT_MAX))
         return Zle("not a Zorbit3D demo");
     n.Wersja = static_cast<int>(wersja);
     if (n.Wersja != WERSJA_DEMA) {
@@ -196,7 +167,7 @@ bool CzytnikDema::Naglowek(NaglowekDema& n)
             return Zle("cannot read the level file " + Cytat(s[i]));
     }
     uint32_t ziarno = 0;
-    if (!Linia(linia) || !Pole(linia, "seed", ziarno) || !Linia(linia) || !Pole(linia, "start", n.Start))
+    if (!linie_.Nastepna(linia) || !Pole(linia, "seed", ziarno) || !linie_.Nastepna(linia) || !Pole(linia, "start", n.Start))
         return blad_.empty() ? Zle("the header ends early") : false;
     n.Ziarno = ziarno;
     return true;
@@ -206,7 +177,7 @@ bool CzytnikDema::Nastepne(Zdarzenie& z)
 {
     if (zostalo_ == 0) {
         std::string_view linia;
-        if (!Linia(linia))
+        if (!linie_.Nastepna(linia))
             return false;
         if (!CzytajZdarzenie(linia, biezace_, zostalo_))
             return Zle("cannot read the event " + Cytat(linia));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "board/zestaw.h"
+#include "platform/tekst.h"
 
 constexpr int WERSJA_DEMA = 1;
 // The longest run one line holds: more than an unseen window's idle steps within a
@@ -72,17 +73,15 @@ public:
     bool Nastepne(Zdarzenie& z);   // false at the end of the text (Blad() empty) or at a bad line;
                                    // a run comes out one event at a time
     const std::string& Blad() const { return blad_; }
-    int NumerLinii() const { return nr_; }
+    int NumerLinii() const { return linie_.Numer(); }
 
 private:
-    bool Linia(std::string_view& linia);
     bool Zle(const std::string& co);
     bool Pole(std::string_view linia, const char* slowo, uint32_t& wartosc);
 
-    std::string_view reszta_;
+    Linie linie_;   // a demo that went through a Windows editor reads the same
     std::string nazwa_;
     std::string blad_;
-    int nr_ = 0;
     Zdarzenie biezace_{};
     uint32_t zostalo_ = 0;   // repeats of biezace_ still to give
 };

@@ -14,6 +14,12 @@ namespace {
 constexpr unsigned char ENTER = KLAWISZ_ENTER;
 constexpr unsigned char ESC = KLAWISZ_ESC;
 
+// A switch's letter, small or capital.
+bool Przelacznik(unsigned char c, unsigned char litera)
+{
+    return c == litera || c == litera - ('a' - 'A');
+}
+
 bool WMenu()
 {
     return Stan == Menu || Stan == MenuGra;
@@ -93,9 +99,9 @@ void Steruj(int key)
 // changed the screen is used up and the later steps never see it.
 void Klawisze(unsigned char c, int, int)
 {
-    if (c == 'f' || c == 'F')
+    if (Przelacznik(c, KLAWISZ_KLATKI))
         Klatki = !Klatki;
-    if (c == 'm' || c == 'M')
+    if (Przelacznik(c, KLAWISZ_DZWIEK))
         SoundOn = !SoundOn;   // first, so "m" on the title is already heard (or not) in the new mode
     if (Stan == Intro) {
         ZamknijIntro();

@@ -71,11 +71,8 @@ const char* ZrodloLoginu(char (&bufor)[LOGIN_NAME_MAX + 1])
 std::string IdZestawu(const std::vector<PlikPoziomu>& poziomy)
 {
     std::string opis;
-    for (const PlikPoziomu& p : poziomy) {
-        char suma[16];
-        std::snprintf(suma, sizeof suma, "%08x", static_cast<unsigned>(p.Suma));
-        opis += p.Nazwa + "=" + (p.Jest ? suma : "-") + "\n";
-    }
+    for (const PlikPoziomu& p : poziomy)
+        opis += NazwaISuma(p) + "\n";
     char id[16];
     std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(Crc32(opis.data(), opis.size())));
     return id;

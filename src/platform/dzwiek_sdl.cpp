@@ -101,8 +101,6 @@ bool Otworz()
     Probowano = true;
     if (Sdl() == nullptr)
         return BezDzwiekuBo(PowodBrakuSdl());
-    // Without this SDL takes over SIGINT and SIGTERM, and Ctrl-C or kill no longer end the game.
-    Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return BezDzwiekuBo(Sdl()->GetError());
     UciszAlse();

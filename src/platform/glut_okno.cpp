@@ -2,12 +2,18 @@
 #include "platform/okno.h"
 
 #include "platform/glut_tempo.h"
+#include "platform/kody_klawiszy.h"
 
 #include <GL/freeglut.h>
 
 #include <csignal>
 #include <signal.h>   // sigaction
 #include <cstdlib>
+
+// GLUT hands the game its own codes for these keys, and demos hold them as they came.
+static_assert(KLAWISZ_LEWO == GLUT_KEY_LEFT && KLAWISZ_GORA == GLUT_KEY_UP && KLAWISZ_PRAWO == GLUT_KEY_RIGHT
+              && KLAWISZ_DOL == GLUT_KEY_DOWN && KLAWISZ_PGUP == GLUT_KEY_PAGE_UP
+              && KLAWISZ_PGDN == GLUT_KEY_PAGE_DOWN);
 
 namespace {
 

@@ -1,26 +1,26 @@
 // The controller's buttons and left stick turned into the game's keys.
 #include "platform/pad_mapa.h"
 
-#include <GL/freeglut.h>
+#include "platform/kody_klawiszy.h"
+#include "platform/tekst.h"
 
 #include <cstdlib>
-#include <sstream>
 
 std::optional<KlawiszPada> KlawiszPrzycisku(SDL_GameControllerButton przycisk)
 {
     switch (przycisk) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KlawiszPada{true, GLUT_KEY_LEFT};
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KlawiszPada{true, GLUT_KEY_UP};
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KlawiszPada{true, GLUT_KEY_RIGHT};
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KlawiszPada{true, GLUT_KEY_DOWN};
-    case SDL_CONTROLLER_BUTTON_A: return KlawiszPada{false, 13};   // Enter
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KlawiszPada{true, KLAWISZ_LEWO};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KlawiszPada{true, KLAWISZ_GORA};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KlawiszPada{true, KLAWISZ_PRAWO};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KlawiszPada{true, KLAWISZ_DOL};
+    case SDL_CONTROLLER_BUTTON_A: return KlawiszPada{false, KLAWISZ_ENTER};
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
-    case SDL_CONTROLLER_BUTTON_START: return KlawiszPada{false, 27};   // Esc
-    case SDL_CONTROLLER_BUTTON_X: return KlawiszPada{false, 'f'};
-    case SDL_CONTROLLER_BUTTON_Y: return KlawiszPada{false, 'm'};
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KlawiszPada{true, GLUT_KEY_PAGE_UP};
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KlawiszPada{true, GLUT_KEY_PAGE_DOWN};
+    case SDL_CONTROLLER_BUTTON_START: return KlawiszPada{false, KLAWISZ_ESC};
+    case SDL_CONTROLLER_BUTTON_X: return KlawiszPada{false, KLAWISZ_KLATKI};
+    case SDL_CONTROLLER_BUTTON_Y: return KlawiszPada{false, KLAWISZ_DZWIEK};
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KlawiszPada{true, KLAWISZ_PGUP};
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KlawiszPada{true, KLAWISZ_PGDN};
     default: return std::nullopt;
     }
 }
@@ -44,8 +44,8 @@ int KierunekGalki(int x, int y, int dotad)
     const int ay = std::abs(y);
     if (ax <= STREFA_MARTWA && ay <= STREFA_MARTWA)
         return 0;
-    const int poziomy = x < 0 ? GLUT_KEY_LEFT : GLUT_KEY_RIGHT;
-    const int pionowy = y < 0 ? GLUT_KEY_UP : GLUT_KEY_DOWN;   // SDL's y grows downwards
+    const int poziomy = x < 0 ? KLAWISZ_LEWO : KLAWISZ_PRAWO;
+    const int pionowy = y < 0 ? KLAWISZ_GORA : KLAWISZ_DOL;   // SDL's y grows downwards
     if (ax == ay)
         return dotad == pionowy ? pionowy : poziomy;
     return ax > ay ? poziomy : pionowy;
@@ -55,14 +55,13 @@ int KierunekGalki(int x, int y, int dotad)
 
 int ZlaLiniaMapowan(const std::string& baza)
 {
-    std::istringstream wejscie(baza);
-    std::string linia;
-    for (int numer = 1; std::getline(wejscie, linia); ++numer) {
+    Linie linie(baza);
+    for (std::string_view linia; linie.Nastepna(linia);) {
         const size_t poczatek = linia.find_first_not_of(" \t\r");
-        if (poczatek == std::string::npos || linia[poczatek] == '#')
+        if (poczatek == std::string_view::npos || linia[poczatek] == '#')
             continue;
-        if (!JestMapowaniem(linia.substr(poczatek)))
-            return numer;
+        if (!JestMapowaniem(std::string(linia.substr(poczatek))))
+            return linie.Numer();
     }
     return 0;
 }

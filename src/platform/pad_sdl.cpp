@@ -134,8 +134,6 @@ bool OtworzPady()
         return true;
     if (Klawisz == nullptr || Specjalny == nullptr || Sdl() == nullptr)
         return false;
-    // Without this SDL takes over SIGINT and SIGTERM, and Ctrl-C or kill no longer end the game.
-    Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Sdl()->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
     Otwarte = true;

@@ -25,7 +25,12 @@ bool Zaladuj(BibliotekaSdl& sdl)
         Powod = std::string(SONAME) + " has no SDL_" #f;
     ZORBIT_FUNKCJE_SDL(ZORBIT_ZNAJDZ_SDL)
 #undef ZORBIT_ZNAJDZ_SDL
-    return Powod.empty();   // the library stays loaded to the end: the audio thread runs in it
+    if (!Powod.empty())
+        return false;
+    // Before any part of SDL starts: without it SDL takes over SIGINT and SIGTERM, and Ctrl-C or
+    // kill no longer end the game.
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return true;   // the library stays loaded to the end: the audio thread runs in it
 }
 
 } // namespace

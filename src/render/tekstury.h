@@ -1,7 +1,6 @@
 // The eleven textures made at start-up from data/gfx, and the slot table the drawing binds from.
 #pragma once
 #include <cstdint>
-#include "state/stan.h"
 
 // The slots in the order start-up loads them; reordering or adding a picture is done here.
 enum SlotTekstury : uint32_t {
@@ -16,9 +15,8 @@ enum SlotTekstury : uint32_t {
     TEKSTURA_NOWEJ_GRY,   // the menu entry "Nowa gra"
     TEKSTURA_WYJSCIA,     // the menu entry "Wyjscie"
     TEKSTURA_KONCA,       // the end picture
-    ILE_SLOTOW
+    ILE_TEKSTUR
 };
-static_assert(ILE_SLOTOW == ILE_TEKSTUR, "one file a slot");
 
 // The file each slot is made from, by slot.
 inline constexpr const char* PLIKI_TEKSTUR[ILE_TEKSTUR] = {

@@ -15,6 +15,7 @@
 #include "state/stan.h"
 #include "shell/dialog.h"
 #include "shell/katalog_danych.h"
+#include "shell/okno_gry.h"
 #include "shell/opcje.h"
 #include "shell/poziomy_gracza.h"
 #include "shell/ustawienia.h"
@@ -43,13 +44,6 @@ struct {
     bool nagrywaj = false;
 } Okno;
 
-// The window with its fixed GL state, pictures and lists.
-void OtworzOknoGry()
-{
-    OtworzOkno(*Okno.argc, Okno.argv, Okno.pelnyEkran);
-    PrzygotujGrafike();
-}
-
 void (*Klawisz)(unsigned char, int, int) = Klawisze;   // the game's, or the recording one
 
 // A window hidden in play pauses the game as Esc does, through the key callback, so that a
@@ -72,7 +66,6 @@ void PoPierwszejKlatce()
 // controllers press their keys through the same callbacks.
 void OknoIWywolania()
 {
-    OtworzOknoGry();
     Klawisz = Okno.nagrywaj ? NagrywajKlawisze : Klawisze;
     Wywolania w;
     w.rysuj = Okno.nagrywaj ? NagrywajWyswietlaj : Klatka;
@@ -80,10 +73,9 @@ void OknoIWywolania()
     w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
     UstawOdbiorcePadow(w.klawisz, w.specjalny);
     w.krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
-    w.rozmiar = ZmianaRozmiaru;
     w.poPierwszejKlatce = PoPierwszejKlatce;
     w.ukryte = PauzaPoUkryciu;
-    ZarejestrujWywolania(w);
+    OtworzOknoGry(*Okno.argc, Okno.argv, Okno.pelnyEkran, w);
 }
 
 int Zagraj(const Opcje& opcje, int& argc, char** argv)
@@ -126,16 +118,13 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
         ZacznijOdtwarzanie(false, opcje.Zrzut ? &std::cout : nullptr, opcje.Skrot ? &std::cout : nullptr);
         return OdtworzBezOkna();
     }
-    Okno = {&argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, false};
     UzyjUstawien(false);   // the player's sound and view; the demo's keys never reach the file
     UstawLimitKlatek(0);   // the demo's own pace: a frame where the demo has one
-    OtworzOknoGry();
     Wywolania w;
     w.rysuj = BezRysowania;
     w.krok = OdtworzWTempie;
-    w.rozmiar = ZmianaRozmiaru;
     w.poPierwszejKlatce = UruchomDzwiek;
-    ZarejestrujWywolania(w);
+    OtworzOknoGry(argc, argv, opcje.Tryb == TrybOkna::PelnyEkran, w);
     ZacznijOdtwarzanie(true, nullptr);
     PetlaGlowna();
     return 0;

@@ -3,10 +3,10 @@
 #include "shell/ustawienia.h"
 
 #include "platform/pliki_gracza.h"
+#include "platform/tekst.h"
 #include "state/stan.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
@@ -44,16 +44,6 @@ bool Przelacznik(std::string_view w, bool& wartosc)
     return true;
 }
 
-bool Liczba(std::string_view w, uint32_t od, uint32_t doo, uint32_t& wartosc)
-{
-    uint32_t n = 0;
-    const auto [koniec, blad] = std::from_chars(w.data(), w.data() + w.size(), n);
-    if (w.empty() || blad != std::errc() || koniec != w.data() + w.size() || n < od || n > doo)
-        return false;
-    wartosc = n;
-    return true;
-}
-
 // Sets a known key: "" when done, else the problem; nullptr for a key this game does not know.
 const char* Ustaw(std::string_view klucz, std::string_view w, Ustawienia& u)
 {
@@ -62,7 +52,7 @@ const char* Ustaw(std::string_view klucz, std::string_view w, Ustawienia& u)
     if (klucz == "show-fps")
         return Przelacznik(w, u.Klatki) ? "" : "show-fps must be on or off";
     if (klucz == "camera-height")
-        return Liczba(w, KAMERA_NAJNIZEJ, KAMERA_NAJWYZEJ, u.Kamera) ? "" : "camera-height must be 8..18";
+        return CzytajLiczbe(w, u.Kamera, KAMERA_NAJNIZEJ, KAMERA_NAJWYZEJ) ? "" : "camera-height must be 8..18";
     if (klucz == "fps-limit") {
         uint32_t limit = 0;
         if (!CzytajLimitKlatek(w, limit))
@@ -85,9 +75,7 @@ void Zachowaj(std::string_view klucz, std::string_view w, Ustawienia& u)
 // One line: "" when it was read (or is blank or a comment), else the problem.
 std::string CzytajLinie(std::string_view linia, Ustawienia& u)
 {
-    if (!linia.empty() && linia.back() == '\r')
-        linia.remove_suffix(1);
-    const auto sterujacy = [](char c) { return c != '\t' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f); };
+    const auto sterujacy = [](char c) { return c != '\t' && ZnakSterujacy(c); };
     if (std::any_of(linia.begin(), linia.end(), sterujacy))
         return "control characters";
     linia = Przytnij(linia);
@@ -113,18 +101,17 @@ std::string WlWyl(bool b)
 
 bool CzytajLimitKlatek(std::string_view tekst, uint32_t& limit)
 {
-    return Liczba(tekst, 0, NAJWIEKSZY_LIMIT_KLATEK, limit);
+    return CzytajLiczbe(tekst, limit, 0, NAJWIEKSZY_LIMIT_KLATEK);
 }
 
 std::vector<std::string> CzytajUstawienia(std::string_view tekst, Ustawienia& u)
 {
     std::vector<std::string> problemy;
-    for (int numer = 1; !tekst.empty(); ++numer) {
-        const std::size_t koniec = tekst.find('\n');
-        const std::string problem = CzytajLinie(tekst.substr(0, koniec), u);
+    Linie linie(tekst);
+    for (std::string_view linia; linie.Nastepna(linia);) {
+        const std::string problem = CzytajLinie(linia, u);
         if (!problem.empty())
-            problemy.push_back("line " + std::to_string(numer) + ": " + problem);
-        tekst.remove_prefix(koniec == std::string_view::npos ? tekst.size() : koniec + 1);
+            problemy.push_back("line " + std::to_string(linie.Numer()) + ": " + problem);
     }
     return problemy;
 }

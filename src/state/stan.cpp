@@ -1,15 +1,29 @@
-// Definitions of the game's globals, with the values a new process starts with.
+// Definitions of the game's globals, and the values a new process starts with.
 #include "state/stan.h"
 
-StanProgramu Stan = Intro;
-uint32_t Czas = 0;
-uint32_t CzasStary = 0;
-uint32_t Opoznienie = 0;
-uint32_t LiczbaKlatek = 0;
-uint32_t CzasStaryFPS = 0;
-uint32_t fps = 0;
-uint32_t Punkty = 0;
-uint32_t WyborMenu = 0;
-bool SoundOn = true;
-bool Klatki = false;
-uint32_t KamY = KAMERA_NA_STARCIE;
+StanProgramu Stan;
+uint32_t Czas;
+uint32_t CzasStary;
+uint32_t Opoznienie;
+uint32_t LiczbaKlatek;
+uint32_t CzasStaryFPS;
+uint32_t fps;
+uint32_t Punkty;
+uint32_t WyborMenu;
+bool SoundOn;
+bool Klatki;
+uint32_t KamY;
+
+void StanNaStarcie()
+{
+    Stan = Intro;
+    Czas = CzasStary = Opoznienie = LiczbaKlatek = CzasStaryFPS = fps = 0;
+    Punkty = WyborMenu = 0;
+    SoundOn = true;
+    Klatki = false;
+    KamY = KAMERA_NA_STARCIE;
+}
+
+namespace {
+[[maybe_unused]] const bool NaStarcie = (StanNaStarcie(), true);
+} // namespace

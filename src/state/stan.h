@@ -5,7 +5,6 @@
 
 constexpr int MAX = 25;                 // side of the board, in cells
 constexpr uint32_t MAX_DUCHOW = 30;     // capacity of the ghost array
-constexpr uint32_t ILE_TEKSTUR = 11;    // texture slots loaded at start-up
 constexpr uint32_t KAMERA_NAJNIZEJ = 8;     // KamY's range: Page Down stops here
 constexpr uint32_t KAMERA_NAJWYZEJ = 18;    // and Page Up here
 constexpr uint32_t KAMERA_NA_STARCIE = 9;   // KamY when the program starts
@@ -44,3 +43,7 @@ extern uint32_t WyborMenu;     // selected menu entry: 1 new game, 2 exit
 extern bool SoundOn;           // sound effects on
 extern bool Klatki;            // frame-rate line shown
 extern uint32_t KamY;          // eye height of the follow camera, 8..18
+
+// The globals above at the values a new process starts with: the process starts through it, and
+// a test that plays a second game in one process calls it again.
+void StanNaStarcie();

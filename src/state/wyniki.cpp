@@ -1,8 +1,9 @@
 // The best-scores table: insertion in order, the file's text both ways, the terminal listing.
 #include "state/wyniki.h"
 
+#include "platform/tekst.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 std::vector<Wynik> NajlepszeWyniki;
@@ -11,14 +12,6 @@ int WierszGry = -1;
 namespace {
 
 constexpr std::string_view NAGLOWEK = "zorbit3d-scores 1";
-
-// The whole field as a decimal number.
-bool Liczba(std::string_view pole, uint32_t& wartosc)
-{
-    const char* koniec = pole.data() + pole.size();
-    const auto [gdzie, blad] = std::from_chars(pole.data(), koniec, wartosc);
-    return !pole.empty() && blad == std::errc() && gdzie == koniec;
-}
 
 bool Cyfry(std::string_view s)
 {
@@ -51,9 +44,9 @@ std::string_view Pole(std::string_view& linia)
 
 const char* CzytajWpis(std::string_view linia, Wynik& w)
 {
-    if (!Liczba(Pole(linia), w.Punkty) || w.Punkty == 0)
+    if (!CzytajLiczbe(Pole(linia), w.Punkty, 1))
         return "bad score";
-    if (!Liczba(Pole(linia), w.Plansza))
+    if (!CzytajLiczbe(Pole(linia), w.Plansza))
         return "bad level";
     w.Data = Pole(linia);
     if (!Data(w.Data))
@@ -66,8 +59,7 @@ const char* CzytajWpis(std::string_view linia, Wynik& w)
 
 bool ZnakGracza(char c)
 {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x20 && b != 0x7f) || c == '\t';
+    return !ZnakSterujacy(c) || c == '\t';
 }
 
 int WstawWynik(std::vector<Wynik>& tabela, const Wynik& w)
@@ -100,13 +92,13 @@ bool CzytajWyniki(std::string_view tekst, std::vector<Wynik>& tabela, std::strin
         blad = "empty file";
         return false;
     }
-    for (int numer = 1; !tekst.empty(); ++numer) {
-        const std::size_t koniec = tekst.find('\n');
-        const std::string_view linia = tekst.substr(0, koniec);
+    Linie linie(tekst, false);   // a CR is no part of this file: it makes the name bad
+    for (std::string_view linia; linie.Nastepna(linia);) {
+        const int numer = linie.Numer();
         const char* zle = nullptr;
         Wynik w;
         // Every line ends in a line feed: a file cut short shows in its last line.
-        if (koniec == std::string_view::npos)
+        if (!linie.Zakonczona())
             zle = "line cut short";
         else if (numer == 1)
             zle = linia == NAGLOWEK ? nullptr : "not a scores file";
@@ -121,7 +113,6 @@ bool CzytajWyniki(std::string_view tekst, std::vector<Wynik>& tabela, std::strin
         }
         if (numer > 1)
             tabela.push_back(w);
-        tekst.remove_prefix(koniec + 1);
     }
     return true;
 }

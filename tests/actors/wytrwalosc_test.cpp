@@ -71,7 +71,7 @@ void PrzygotujPoziomy(const KatalogGry& katalog, const Plansza& p)
 void Naciskaj(GraczDemo& gra, std::mt19937& los)
 {
     if (Stan != Gra) {
-        gra.Klawisz(13);
+        gra.Klawisz(KLAWISZ_ENTER);
     } else if (los() % 8 == 0) {
         const int KIERUNKI[4] = {KLAWISZ_LEWO, KLAWISZ_PRAWO, KLAWISZ_GORA, KLAWISZ_DOL};
         gra.Specjalny(KIERUNKI[los() % 4]);

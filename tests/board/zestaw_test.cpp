@@ -25,8 +25,7 @@ class PoziomyGracza : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        KatalogPoziomow = "data/mapy";
-        PoziomyTekstowe = false;
+        PlanszaNaStarcie();
     }
     // Chooses the folder "moje" (relative, as a player names it); the reason and the fault lines.
     std::string Wybierz(std::vector<std::string>& bledy) { return WybierzPoziomyGracza("moje", bledy); }

@@ -54,8 +54,8 @@ protected:
         GraczDemo gra(20240611, &zrzut);
         const int KLAWISZE[] = {KLAWISZ_GORA, KLAWISZ_DOL, KLAWISZ_LEWO, KLAWISZ_PRAWO};
         gra.Przebieg(30);
-        gra.Klawisz(13);
-        gra.Klawisz(13);
+        gra.Klawisz(KLAWISZ_ENTER);
+        gra.Klawisz(KLAWISZ_ENTER);
         gra.Przebieg(16);
         gra.Specjalny(KLAWISZ_GORA);
         gra.Klawisz('x');
@@ -63,9 +63,9 @@ protected:
             if (k % 97 == 0)
                 gra.Specjalny(KLAWISZE[k / 97 % 4]);
             if (k == 400 || k == 480)
-                gra.Klawisz(27);   // the in-game menu for 80 frames
+                gra.Klawisz(KLAWISZ_ESC);   // the in-game menu for 80 frames
             if (Stan == KoniecTemp || Stan == NextPlanszaTemp)
-                gra.Klawisz(13);
+                gra.Klawisz(KLAWISZ_ENTER);
             gra.Przebieg(5 + (k * 37) % 60);
         }
         zrzut << Podsumowanie() << "\n" << LiniaZrzutu(0) << "\n";
@@ -143,7 +143,7 @@ TEST_F(Demo, NagranieWKolejnosciWywolan)
     NagrywajIdleStep();
     NagrywajIdleStep();
     fake::PrzesunCzas(1000);
-    EXPECT_THROW(NagrywajKlawisze(13, 0, 0), fake::Wyjscie);   // "Wyjscie"
+    EXPECT_THROW(NagrywajKlawisze(KLAWISZ_ENTER, 0, 0), fake::Wyjscie);   // "Wyjscie"
     NagrywajDo(nullptr);
     EXPECT_EQ(wy.str(), "t 0\nd\ns 103\ni 1040\ni 0\nt 1\nk 13\n");
 }

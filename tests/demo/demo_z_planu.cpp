@@ -38,7 +38,7 @@ struct Klawisz {
 };
 
 const std::map<std::string, Klawisz> KLAWISZE = {
-    {"Enter", {false, 13}},           {"Esc", {false, 27}},
+    {"Enter", {false, KLAWISZ_ENTER}}, {"Esc", {false, KLAWISZ_ESC}},
     {"Lewo", {true, KLAWISZ_LEWO}},   {"Gora", {true, KLAWISZ_GORA}},
     {"Prawo", {true, KLAWISZ_PRAWO}}, {"Dol", {true, KLAWISZ_DOL}},
     {"PgUp", {true, KLAWISZ_PGUP}},   {"PgDn", {true, KLAWISZ_PGDN}},

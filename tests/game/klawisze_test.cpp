@@ -24,7 +24,7 @@ const fake::Dzwiek WYBOR{"data/sfx/menu2.wav", SND_ASYNC};
 const fake::Dzwiek WYBOR_DO_KONCA{"data/sfx/menu2.wav", SND_SYNC};
 const fake::Dzwiek KLIK{"data/sfx/menu1.wav", SND_ASYNC};
 
-constexpr unsigned char ENTER = 13, ESC = 27;
+constexpr unsigned char ENTER = KLAWISZ_ENTER, ESC = KLAWISZ_ESC;
 
 // Every state, by the table that names them.
 std::vector<StanProgramu> WszystkieStany()

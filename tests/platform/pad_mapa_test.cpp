@@ -2,7 +2,8 @@
 // press per change) and the check of a player's controller database.
 #include "platform/pad_mapa.h"
 
-#include <GL/freeglut.h>
+#include "platform/kody_klawiszy.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 struct Krok {
     SDL_GameControllerAxis os;
     int wartosc;
-    int naciska;   // GLUT's arrow code, or 0 for no press
+    int naciska;   // the arrow's key code, or 0 for no press
 };
 
 constexpr auto X = SDL_CONTROLLER_AXIS_LEFTX;
@@ -32,15 +33,15 @@ TEST(GalkaPada, MartwaStrefaPuszczaIJednoNacisniecieNaZmiane)
 {
     Przejdz({
         {X, STREFA_MARTWA, 0},           // at the edge of the dead zone: nothing yet
-        {X, STREFA_MARTWA + 1, GLUT_KEY_RIGHT},
+        {X, STREFA_MARTWA + 1, KLAWISZ_PRAWO},
         {X, 32767, 0},                   // further the same way: held, not pressed again
         {X, 20000, 0},
         {X, -STREFA_MARTWA, 0},          // back inside: lets go, presses nothing
-        {X, 12000, GLUT_KEY_RIGHT},      // out again: a new press
+        {X, 12000, KLAWISZ_PRAWO},      // out again: a new press
         {X, 0, 0},
-        {Y, -32768, GLUT_KEY_UP},        // SDL's y grows downwards
-        {Y, 32767, GLUT_KEY_DOWN},       // straight across without the middle
-        {X, -32768, GLUT_KEY_LEFT},      // the stronger axis wins
+        {Y, -32768, KLAWISZ_GORA},        // SDL's y grows downwards
+        {Y, 32767, KLAWISZ_DOL},       // straight across without the middle
+        {X, -32768, KLAWISZ_LEWO},      // the stronger axis wins
         {Y, 0, 0},
     });
 }
@@ -48,13 +49,13 @@ TEST(GalkaPada, MartwaStrefaPuszczaIJednoNacisniecieNaZmiane)
 TEST(GalkaPada, NaPrzekatnejZostajeKierunekJuzTrzymany)
 {
     Przejdz({
-        {Y, -20000, GLUT_KEY_UP},
+        {Y, -20000, KLAWISZ_GORA},
         {X, 20000, 0},                   // exactly between up and right: up stays
-        {X, 20001, GLUT_KEY_RIGHT},
+        {X, 20001, KLAWISZ_PRAWO},
         {Y, -20001, 0},                  // a tie again: right stays
-        {Y, -20002, GLUT_KEY_UP},
-        {Y, 0, GLUT_KEY_RIGHT},
-        {X, -20000, GLUT_KEY_LEFT},
+        {Y, -20002, KLAWISZ_GORA},
+        {Y, 0, KLAWISZ_PRAWO},
+        {X, -20000, KLAWISZ_LEWO},
         {Y, 20000, 0},                   // the tie from the other side: left stays
     });
 }

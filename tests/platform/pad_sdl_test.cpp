@@ -2,9 +2,9 @@
 // reaches the game as its key, the stick presses once per direction, controllers come and go,
 // and the player's mappings (environment or file) are taken.
 #include "platform/pad.h"
+#include "platform/kody_klawiszy.h"
 #include "platform/pad_mapa.h"
 
-#include <GL/freeglut.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -106,8 +106,8 @@ protected:
     }
 };
 
-constexpr KlawiszPada ENTER{false, 13};
-constexpr KlawiszPada ESC{false, 27};
+constexpr KlawiszPada ENTER{false, KLAWISZ_ENTER};
+constexpr KlawiszPada ESC{false, KLAWISZ_ESC};
 
 TEST_F(Pady, KazdyPrzyciskToSwojKlawisz)
 {
@@ -115,18 +115,18 @@ TEST_F(Pady, KazdyPrzyciskToSwojKlawisz)
     Wirtualny pad;
     ObsluzPady();
     const std::vector<std::pair<SDL_GameControllerButton, std::optional<KlawiszPada>>> przypadki = {
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KlawiszPada{true, GLUT_KEY_LEFT}},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, KlawiszPada{true, GLUT_KEY_UP}},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KlawiszPada{true, GLUT_KEY_RIGHT}},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KlawiszPada{true, GLUT_KEY_DOWN}},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KlawiszPada{true, KLAWISZ_LEWO}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KlawiszPada{true, KLAWISZ_GORA}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KlawiszPada{true, KLAWISZ_PRAWO}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KlawiszPada{true, KLAWISZ_DOL}},
         {SDL_CONTROLLER_BUTTON_A, ENTER},
         {SDL_CONTROLLER_BUTTON_B, ESC},
         {SDL_CONTROLLER_BUTTON_BACK, ESC},
         {SDL_CONTROLLER_BUTTON_START, ESC},
-        {SDL_CONTROLLER_BUTTON_X, KlawiszPada{false, 'f'}},
-        {SDL_CONTROLLER_BUTTON_Y, KlawiszPada{false, 'm'}},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KlawiszPada{true, GLUT_KEY_PAGE_UP}},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KlawiszPada{true, GLUT_KEY_PAGE_DOWN}},
+        {SDL_CONTROLLER_BUTTON_X, KlawiszPada{false, KLAWISZ_KLATKI}},
+        {SDL_CONTROLLER_BUTTON_Y, KlawiszPada{false, KLAWISZ_DZWIEK}},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KlawiszPada{true, KLAWISZ_PGUP}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KlawiszPada{true, KLAWISZ_PGDN}},
         {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
         {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::nullopt},
         {SDL_CONTROLLER_BUTTON_RIGHTSTICK, std::nullopt},
@@ -150,7 +150,7 @@ TEST_F(Pady, GalkaNaciskaRazNaZmianeKierunku)
     pad.Galka(12000, -30000);            // up is stronger now
     pad.Galka(0, 0);                     // back to the middle
     pad.Galka(0, -30000);                // up again after letting go
-    const std::vector<KlawiszPada> oczekiwane = {{true, GLUT_KEY_RIGHT}, {true, GLUT_KEY_UP}, {true, GLUT_KEY_UP}};
+    const std::vector<KlawiszPada> oczekiwane = {{true, KLAWISZ_PRAWO}, {true, KLAWISZ_GORA}, {true, KLAWISZ_GORA}};
     EXPECT_EQ(Odebrane, oczekiwane);
 }
 
@@ -181,7 +181,7 @@ TEST_F(Pady, KilkaNaRazIObecnyPrzedOtwarciem)
     pierwszy.Galka(-30000, 0);
     drugi.Galka(0, 30000);
     const std::vector<KlawiszPada> oczekiwane = {
-        ENTER, {false, 'm'}, {true, GLUT_KEY_LEFT}, {true, GLUT_KEY_DOWN}};
+        ENTER, {false, KLAWISZ_DZWIEK}, {true, KLAWISZ_LEWO}, {true, KLAWISZ_DOL}};
     EXPECT_EQ(Odebrane, oczekiwane);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }

@@ -33,18 +33,6 @@ void KatalogGry::ZapiszMape(const std::string& nazwa, const std::string& bajty) 
     plik << bajty;
 }
 
-int8_t KodZnaku(char znak)
-{
-    switch (znak) {
-    case '#': return KOD_SCIANA;
-    case '.': return KOD_JEDZENIE;
-    case 'G': return KOD_START_DUCHA;
-    case 'B': return KOD_BONUS;
-    case 'P': return KOD_START_ZORBITA;
-    default: return KOD_PODLOGA;
-    }
-}
-
 std::string KatalogGry::Plansza(const char* const wiersze[MAX])
 {
     std::string bajty;

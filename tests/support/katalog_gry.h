@@ -1,14 +1,11 @@
 // A throw-away working directory with its own data/mapy, for tests that read level files.
 #pragma once
+#include "board/poziom_tekst.h"
 #include "state/stan.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-// The boards tests draw as text: '#' wall, '.' pellet, 'G' ghost start, 'B' bonus,
-// 'P' player start, anything else floor.
-int8_t KodZnaku(char znak);
 
 class KatalogGry {
 public:
@@ -17,7 +14,7 @@ public:
 
     // Writes data/mapy/<nazwa> with exactly these bytes.
     void ZapiszMape(const std::string& nazwa, const std::string& bajty) const;
-    // MAX rows of MAX characters (see KodZnaku) turned into the raw cell bytes of a level
+    // MAX rows of MAX characters of a level text (see KodZnaku) turned into the raw cell bytes of a level
     // file, a line feed after each row.
     static std::string Plansza(const char* const wiersze[MAX]);
 
