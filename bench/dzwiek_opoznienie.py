@@ -33,11 +33,10 @@ import random
 import statistics
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
-from przybornik import Xvfb, swieze_xdg, zakoncz
+from przybornik import Xvfb, tymczasowe_xdg, xdotool, zakoncz
 
 BLOK = 4096                 # stdio's buffer for a FIFO: what one read of the mix gets at most
 CISZA_PRZED = 0.15          # s of silent output before a press
@@ -117,14 +116,9 @@ def pierwszy_dzwiek(przyjecia, od):
     return next((p for p in przyjecia[od:] if p[3] is not None), None)
 
 
-def xdotool(env, *argumenty):
-    return subprocess.run(["xdotool", *argumenty], env=env, capture_output=True, timeout=30,
-                          check=True).stdout.decode()
-
-
 def nacisnij(env, okno, klawisz):
     """Presses and releases one key in the window, for the preparing before the measured presses."""
-    xdotool(env, "key", "--delay", "0", "--window", okno, klawisz)
+    xdotool(env, "key", "--delay", "0", "--window", okno, klawisz, sprawdz=True)
 
 
 class Klawiatura:
@@ -159,12 +153,12 @@ def zmierz(komenda, klawisz, ile, env, przygotuj=None, okno=".", katalog=None):
     runs once the window named okno (a regular expression) is visible, before the first press:
     to bring the program to where the key makes a sound. env is added to the environment."""
     klawisze = klawisz.split()
-    with tempfile.TemporaryDirectory(prefix="dzwiek-opoznienie-") as tmp:
+    with tymczasowe_xdg("dzwiek-opoznienie-") as (tmp, xdg):
         fifo = os.path.join(tmp, "mix.raw")
         os.mkfifo(fifo)
         x = Xvfb()
         srodowisko = dict(os.environ)
-        srodowisko.update(swieze_xdg(tmp))
+        srodowisko.update(xdg)
         srodowisko.update(env)
         srodowisko.update({"DISPLAY": x.display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": fifo})
         srodowisko.pop("SDL_DISKAUDIODELAY", None)   # real time
@@ -174,7 +168,7 @@ def zmierz(komenda, klawisz, ile, env, przygotuj=None, okno=".", katalog=None):
         proby = []
         klawiatura = None
         try:
-            wid = xdotool(srodowisko, "search", "--sync", "--onlyvisible", "--name", okno).split()[0]
+            wid = xdotool(srodowisko, "search", "--sync", "--onlyvisible", "--name", okno, sprawdz=True).split()[0]
             if przygotuj:
                 przygotuj(srodowisko, wid)
             klawiatura = Klawiatura(srodowisko, wid)

@@ -23,7 +23,7 @@ import tempfile
 import time
 
 import dzwiek_opoznienie
-from przybornik import Xvfb, czekaj, klatki_dema, swieze_xdg, zakoncz
+from przybornik import Xvfb, czekaj, klatki_dema, swieze_xdg, xdotool, zakoncz
 
 ZRODLO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOMOWY = tempfile.mkdtemp(prefix="zorbit-raport-")   # the programs' XDG folders, fresh for the run
@@ -96,10 +96,6 @@ def pamiec(komenda, env, sekundy, klawisze=None):
         return zuzycie.ru_maxrss / 1024, prywatna / 1024
     finally:
         zakoncz(proces)
-
-
-def xdotool(env, *argumenty):
-    return subprocess.run(["xdotool"] + list(argumenty), env=env, capture_output=True, text=True).stdout
 
 
 def gra_w_ruchu(env):

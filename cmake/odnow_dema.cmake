@@ -13,7 +13,8 @@ foreach(plan IN LISTS plany)
   set(zagrany ${ROBOCZY}/${krotka}.zagrany.zrzut)   # the game as the plan played it
   execute_process(COMMAND ${DEMO_Z_PLANU} ${plan} ${nazwa}.demo ${zagrany}
     WORKING_DIRECTORY ${DEMA}/dane COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${PYTHON3} ${DEMA}/porownaj.py ${ZORBIT} ${nazwa}.demo --zapisz
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${ZRODLO}/tests/support
+    ${PYTHON3} ${DEMA}/porownaj.py ${ZORBIT} ${nazwa}.demo --zapisz
     COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${zagrany} ${nazwa}.zrzut RESULT_VARIABLE rozne)
   if(rozne)

@@ -5,7 +5,7 @@ add_executable(demo_z_planu ${CMAKE_CURRENT_LIST_DIR}/demo_z_planu.cpp)
 target_link_libraries(demo_z_planu PRIVATE zorbit_fake)
 
 foreach(nazwa koniec menu wygrana)
-  add_test(NAME demo_${nazwa}
-    COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/porownaj.py $<TARGET_FILE:zorbit3d> ${CMAKE_CURRENT_LIST_DIR}/${nazwa}.demo)
-  set_tests_properties(demo_${nazwa} PROPERTIES LABELS demo TIMEOUT 120)
+  zorbit_test_pythona(demo_${nazwa}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/porownaj.py $<TARGET_FILE:zorbit3d> ${CMAKE_CURRENT_LIST_DIR}/${nazwa}.demo
+    LABELS demo TIMEOUT 120)
 endforeach()

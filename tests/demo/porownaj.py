@@ -8,16 +8,16 @@
 The replay runs in dane/ beside this script, whose data/mapy are the demos' own levels.
 """
 import os
-import subprocess
 import sys
+
+from przybornik import powtorka
 
 DANE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dane")
 
 
 def zrzut(program, demo):
     """The dump's lines and the state hash lines, from one replay with both."""
-    wynik = subprocess.run([os.path.abspath(program), "--replay", os.path.abspath(demo), "--dump", "--state-hash"],
-                           cwd=DANE, capture_output=True, text=True, timeout=100)
+    wynik = powtorka(os.path.abspath(demo), DANE, "--state-hash", program=os.path.abspath(program), timeout=100)
     if wynik.returncode != 0:
         sys.exit("%s: the replay ended with status %d: %s" % (demo, wynik.returncode, wynik.stderr.strip()))
     linie = wynik.stdout.splitlines()

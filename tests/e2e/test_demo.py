@@ -8,13 +8,12 @@ import time
 import unittest
 import zlib
 
-from przybornik import BEZ_EKRANU, BIN, Gra, uruchom
+from przybornik import BEZ_EKRANU, BIN, Gra, powtorka, uruchom
 
 
 def zrzut(demo, katalog):
-    """The headless replay, without any X display: (status, stdout lines, stderr)."""
-    wynik = subprocess.run([BIN, "--replay", demo, "--dump"], cwd=katalog, env=BEZ_EKRANU,
-                           capture_output=True, text=True, timeout=120)
+    """The headless replay: (status, stdout lines, stderr)."""
+    wynik = powtorka(demo, katalog)
     return wynik.returncode, wynik.stdout.splitlines(), wynik.stderr
 
 

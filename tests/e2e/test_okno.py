@@ -4,19 +4,17 @@ between runs."""
 import os
 import shutil
 import signal
-import subprocess
 import tempfile
 import threading
 import time
 import unittest
 
-from przybornik import BEZ_EKRANU, BIN, Gra, czekaj, klatki_dema, uruchom
+from przybornik import Gra, czekaj, klatki_dema, powtorka, tymczasowe_xdg, uruchom
 
 
 def stany_powtorki(demo, katalog):
     """The states of the demo's game, a line a game second, from the headless replay."""
-    wynik = subprocess.run([BIN, "--replay", demo, "--dump"], cwd=katalog, env=BEZ_EKRANU,
-                           capture_output=True, text=True, timeout=60)
+    wynik = powtorka(demo, katalog, timeout=60)
     return [linia.split()[1] for linia in wynik.stdout.splitlines() if linia.split()[0].isdigit()]
 
 
@@ -113,14 +111,12 @@ class Okno(unittest.TestCase):
 
 class Ustawienia(unittest.TestCase):
     def setUp(self):
-        self.konfiguracja = tempfile.mkdtemp(prefix="zorbit-ustawienia-")
-        self.plik = os.path.join(self.konfiguracja, "zorbit3d", "ustawienia")
-
-    def tearDown(self):
-        shutil.rmtree(self.konfiguracja, ignore_errors=True)
+        # One player's folders for every game of a test: the settings go on from game to game.
+        self.folder, self.xdg = self.enterContext(tymczasowe_xdg("zorbit-ustawienia-"))
+        self.plik = os.path.join(self.xdg["XDG_CONFIG_HOME"], "zorbit3d", "ustawienia")
 
     def zagraj(self, *klawisze, env=None):
-        env = dict(env or {}, XDG_CONFIG_HOME=self.konfiguracja)
+        env = dict(env or {}, **self.xdg)
         with Gra(argumenty=["--window"], env=env) as g:
             g.okno()
             g.klawisz(*klawisze)
@@ -136,7 +132,7 @@ class Ustawienia(unittest.TestCase):
         for linia in ("sound = off", "camera-height = 10", "show-fps = on"):
             self.assertIn(linia, ustawienia)
         # The next run starts silent: its menu click never reaches the sound device.
-        nagranie = os.path.join(self.konfiguracja, "dzwiek.raw")
+        nagranie = os.path.join(self.folder, "dzwiek.raw")
         env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": nagranie}
         self.assertEqual(self.zagraj("space", "Down", "Up", "Down", "Return", env=env), 0)
         with open(nagranie, "rb") as f:

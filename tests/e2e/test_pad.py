@@ -3,11 +3,10 @@
 pulled out and plugged in again on the way, while the game records a demo; the demo holds the
 controller's presses as the keys they stand for, and replays."""
 import os
-import subprocess
 import time
 import unittest
 
-from przybornik import BIN, Gra, czekaj, uruchom
+from przybornik import BIN, Gra, czekaj, powtorka, uruchom
 
 # SDL's numbering of a standard controller's buttons and axes.
 A, B, X, Y, BACK, START, LB, RB, GORA, DOL, LEWO, PRAWO = 0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 13, 14
@@ -69,8 +68,7 @@ class Pad(unittest.TestCase):
             self.assertEqual(klawisze, ["k 13", "k 13", "s 101", "k 13",
                                         "s 100", "k 102", "k 109", "s 104", "s 105",
                                         "s 102", "k 27", "k 27", "k 27", "s 103", "k 13"])
-            odtworzenie = subprocess.run([BIN, "--replay", demo, "--dump"], cwd=g.katalog, capture_output=True,
-                                         text=True, timeout=120)
+            odtworzenie = powtorka(demo, g.katalog)
             self.assertEqual(odtworzenie.returncode, 0, odtworzenie.stderr)
 
 

@@ -8,16 +8,12 @@ import tempfile
 import time
 import unittest
 
-from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, uruchom
+from przybornik import BEZ_EKRANU, BIN, ZRODLO, Gra, plansza, powtorka, uruchom, wiersz
 
 
-def plansza(*zmiany):
-    """All walls but a corridor along row 1: the player at its start, four pellets after it."""
-    w = [["#"] * BOK for _ in range(BOK)]
-    w[1][1:6] = list("P....")
-    for r, c, z in zmiany:
-        w[r][c] = z
-    return "".join("".join(r) + "\n" for r in w)
+def korytarz(*zmiany):
+    """All walls but a corridor along line 1: the player at its start, four pellets after it."""
+    return plansza(*wiersz(1, 1, "P...."), *zmiany, wnetrze="#")
 
 
 def zapisz(sciezka, tekst):
@@ -42,7 +38,7 @@ class PoziomyGracza(unittest.TestCase):
             # Relative, from a working directory without data/: the game changes into the
             # repository's data folder, and the levels must still be found. "inne" holds another
             # board under the same name.
-            for folder, tekst in (("moje", plansza()), ("inne", plansza((2, 1, ".")))):
+            for folder, tekst in (("moje", korytarz()), ("inne", korytarz((2, 1, ".")))):
                 zrodlo = os.path.join(katalog, "zrodla", folder, "1.txt")
                 zapisz(zrodlo, tekst)
                 os.makedirs(os.path.join(katalog, folder))
@@ -64,7 +60,7 @@ class PoziomyGracza(unittest.TestCase):
                 self.assertIn(" 1.%s=" % rodzaj, f.readline())
 
             dump_env = dict(BEZ_EKRANU, ZORBIT_DANE=ZRODLO)
-            zrzut = bez_okna(["--replay", "gra.demo", "--dump", "--levels", "moje"], g.katalog, dump_env)
+            zrzut = powtorka("gra.demo", g.katalog, "--levels", "moje", env=dump_env)
             self.assertEqual(zrzut.returncode, 0, zrzut.stderr)
             linie = zrzut.stdout.splitlines()
             # The corridor's four pellets, then no level 2: the end.
@@ -74,15 +70,15 @@ class PoziomyGracza(unittest.TestCase):
 
             # Without the folder, or with other levels of the same names, it is refused.
             for argumenty, roznica in (([], "1.%s differs" % rodzaj), (["--levels", "inne"], "1.%s differs" % rodzaj)):
-                inny = bez_okna(["--replay", "gra.demo", "--dump"] + argumenty, g.katalog, dump_env)
+                inny = powtorka("gra.demo", g.katalog, *argumenty, env=dump_env)
                 self.assertEqual((inny.returncode, inny.stdout), (2, ""))
                 self.assertTrue(inny.stderr.endswith("gra.demo: recorded with other level files (%s)\n" % roznica),
                                 inny.stderr)
 
     def test_bledny_poziom_zatrzymuje_start(self):
         with tempfile.TemporaryDirectory() as katalog:
-            zapisz(os.path.join(katalog, "moje", "1.txt"), plansza())
-            zapisz(os.path.join(katalog, "moje", "2.txt"), plansza((0, 7, " "), (3, 3, "P")))
+            zapisz(os.path.join(katalog, "moje", "1.txt"), korytarz())
+            zapisz(os.path.join(katalog, "moje", "2.txt"), korytarz((0, 7, " "), (3, 3, "P")))
             os.makedirs(os.path.join(katalog, "pusty"))
             przypadki = [
                 ("moje", "moje/2.txt:1:8: border cell is not a wall '#'\n"

@@ -6,12 +6,11 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
-from przybornik import BEZ_EKRANU, BIN, KODY, ZRODLO, Gra, czekaj, uruchom
+from przybornik import (BEZ_EKRANU, BIN, ZRODLO, Gra, czekaj, komorki, plansza, powtorka, tymczasowe_xdg, uruchom,
+                        wiersz)
 
-SCIANA, JEDZENIE, DUCH, ZORBIT = (KODY[znak] for znak in "#.GP")
 DEMA = os.path.join(ZRODLO, "tests", "demo")
 NAGLOWEK = " #    score  level  date        player\n"
 
@@ -19,10 +18,7 @@ NAGLOWEK = " #    score  level  date        player\n"
 def korytarz():
     """Walls but for a short corridor: the player, three pellets towards a ghost at its end; and a
     walled-in pellet, so that the level is never cleared and the ghost takes every life."""
-    plansza = bytearray([SCIANA] * 625)
-    plansza[25 + 1:25 + 6] = bytes([ZORBIT, JEDZENIE, JEDZENIE, JEDZENIE, DUCH])
-    plansza[3 * 25 + 1] = JEDZENIE
-    return bytes(plansza)
+    return komorki(plansza(*wiersz(1, 1, "P...G"), (3, 1, "."), wnetrze="#"))
 
 
 def dane(katalog):
@@ -104,10 +100,8 @@ class Wyniki(unittest.TestCase):
     def test_odtworzone_demo_nie_pisze_tabeli(self):
         """The demo reaches the end screen with 28 points, replayed with and without its window."""
         demo = os.path.join(DEMA, "wygrana.demo")
-        with tempfile.TemporaryDirectory(prefix="zorbit-wyniki-") as gracz:
-            env = dict(BEZ_EKRANU, HOME=gracz, XDG_DATA_HOME=os.path.join(gracz, "dane"))
-            zrzut = subprocess.run([BIN, "--replay", demo, "--dump"], cwd=os.path.join(DEMA, "dane"), env=env,
-                                   capture_output=True, text=True, timeout=120)
+        with tymczasowe_xdg("zorbit-wyniki-") as (gracz, xdg):
+            zrzut = powtorka(demo, os.path.join(DEMA, "dane"), env=dict(BEZ_EKRANU, HOME=gracz, **xdg))
             self.assertEqual(zrzut.returncode, 0, zrzut.stderr)
             self.assertIn(" KoniecTemp level 3 score 28 ", zrzut.stdout)
             self.assertEqual(pliki(gracz), [])

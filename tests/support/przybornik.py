@@ -26,6 +26,7 @@ A shell script that needs a display (bench/fps.sh) runs its program through the 
     python3 tests/support/przybornik.py na_ekranie [--ekran 1600x1200x24] -- PROGRAM ARGS...
 """
 import argparse
+import contextlib
 import os
 import re
 import shutil
@@ -74,6 +75,48 @@ def swieze_xdg(katalog):
         env[zmienna] = os.path.join(katalog, nazwa)
         os.makedirs(env[zmienna])
     return env
+
+
+@contextlib.contextmanager
+def tymczasowe_xdg(prefix="zorbit-xdg-"):
+    """A new temporary folder, removed afterwards, holding fresh XDG folders (see swieze_xdg):
+    yields (the folder, the variables)."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as katalog:
+        yield katalog, swieze_xdg(katalog)
+
+
+def plansza(*zmiany, wnetrze=" "):
+    """A level text: the wall ring round wnetrze, with (line, character, what) changes applied, 0-based."""
+    w = [["#"] * BOK] + [["#"] + [wnetrze] * (BOK - 2) + ["#"] for _ in range(BOK - 2)] + [["#"] * BOK]
+    for r, c, z in zmiany:
+        w[r][c] = z
+    return "".join("".join(r) + "\n" for r in w)
+
+
+def wiersz(r, c, znaki):
+    """Changes for plansza: znaki written along line r from character c on."""
+    return [(r, c + i, z) for i, z in enumerate(znaki)]
+
+
+def komorki(tekst):
+    """A map file's bytes: the cell codes of a level text's characters, line after line."""
+    return bytes(KODY[z] for z in tekst if z != "\n")
+
+
+def powtorka(demo, katalog, *argumenty, env=None, program=None, timeout=120):
+    """The headless replay: PROGRAM --replay DEMO --dump ARGUMENTY in katalog, with no X display
+    (env replaces BEZ_EKRANU) and no standard input; the CompletedProcess, its output as text."""
+    return subprocess.run([program or BIN, "--replay", demo, "--dump", *argumenty], cwd=katalog,
+                          env=BEZ_EKRANU if env is None else env, stdin=subprocess.DEVNULL,
+                          capture_output=True, text=True, timeout=timeout)
+
+
+def xdotool(env, *argumenty, sprawdz=False):
+    """xdotool's output on the display env names; with sprawdz a failure raises BladE2E."""
+    wynik = subprocess.run(["xdotool", *argumenty], env=env, capture_output=True, timeout=30)
+    if sprawdz and wynik.returncode != 0:
+        raise BladE2E("xdotool %s failed: %s" % (argumenty[0], wynik.stderr.decode(errors="replace")))
+    return wynik.stdout.decode(errors="replace")
 
 
 def czekaj(warunek, timeout, opis):
@@ -333,8 +376,8 @@ def na_ekranie(argv):
     a = parser.parse_args(argv)
     x = Xvfb(a.ekran)
     try:
-        with tempfile.TemporaryDirectory(prefix="zorbit-xdg-") as domowy:
-            env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER="dummy", **swieze_xdg(domowy))
+        with tymczasowe_xdg() as (_, xdg):
+            env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER="dummy", **xdg)
             return subprocess.run(a.komenda, env=env).returncode
     finally:
         x.zamknij()

@@ -9,6 +9,7 @@ import unittest
 from collections import deque
 
 import poziomy
+import przybornik
 
 ZRODLO = os.environ.get('ZORBIT_ZRODLO',
                         os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
@@ -25,11 +26,7 @@ def uruchom(*argumenty):
 def plansza(*zmiany):
     """A small clean board (player top left, a pellet corridor, one ghost, one bonus),
     with (row, col, char) changes applied, 0-based."""
-    w = [['#'] * 25] + [['#'] + [' '] * 23 + ['#'] for _ in range(23)] + [['#'] * 25]
-    w[1][1], w[1][2], w[1][3], w[5][5], w[9][9] = 'P', '.', '.', 'G', 'B'
-    for r, c, z in zmiany:
-        w[r][c] = z
-    return '\n'.join(''.join(r) for r in w) + '\n'
+    return przybornik.plansza(*przybornik.wiersz(1, 1, 'P..'), (5, 5, 'G'), (9, 9, 'B'), *zmiany)
 
 
 def zamknij(r, c):

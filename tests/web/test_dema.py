@@ -5,19 +5,18 @@ same state hash as the desktop build; nothing else comes on the console. A demo 
 origin is refused with a line and never fetched."""
 import glob
 import os
-import subprocess
 import unittest
 
 from przegladarka import BUDOWA_WEB, Chromium, Serwer
-from przybornik import BEZ_EKRANU, BIN, ZRODLO, uruchom
+from przybornik import ZRODLO, powtorka, uruchom
 
 DEMA = os.path.join(ZRODLO, "tests", "demo")
 
 
 def na_pulpicie(demo):
     """The desktop build's headless replay with the dump and the hashes, in the demos' data folder."""
-    wynik = subprocess.run([BIN, "--replay", demo, "--dump", "--state-hash"], cwd=os.path.join(DEMA, "dane"),
-                           env=BEZ_EKRANU, capture_output=True, text=True, timeout=120, check=True)
+    wynik = powtorka(demo, os.path.join(DEMA, "dane"), "--state-hash")
+    wynik.check_returncode()
     return wynik.stdout.splitlines()
 
 
