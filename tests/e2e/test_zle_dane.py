@@ -9,6 +9,7 @@ import re
 import atexit
 import shutil
 import tempfile
+import time
 import unittest
 
 from przybornik import BIN, BOK, KODY, ZRODLO, Gra, czekaj, uruchom
@@ -21,8 +22,12 @@ BEZ_DZWIEKU = re.compile(r"^zorbit3d: sound off: .*$", re.M)
 ZAPAS_PAMIECI_KIB = 32 * 1024             # over the normal run's peak: what a bad file may cost
 # From the title: the menu, "Nowa gra" (level 1 is read), past its banner, or past the end screen
 # back to the title when there is no level 1 to play, a menu again (in-game or main), and
-# "Wyjscie" selected; Return then leaves.
-KLAWISZE = ("Return", "Return", "space", "Escape", "Down")
+# "Wyjscie" selected; Return then leaves. A level 1 without pellets is cleared at once and level 2
+# read at the next game step, after a frame: the banner's key waits for that, or a slow frame (a
+# sanitizer's build on a busy machine) lets it fall on the step before the banner.
+KLAWISZE = ("Return", "Return")
+KLAWISZE_PO_BANERZE = ("space", "Escape", "Down")
+CZAS_DO_BANERU = 0.6
 
 
 def zapisz(sciezka, bajty):
@@ -224,7 +229,9 @@ class ZleDane(unittest.TestCase):
                             g._x("xdotool", "key", "--window", wid, "Return")
                             czekaj(lambda: wid not in self.okna_bledu(g), 10, "the error box to close")
                     g.okno(30)
-                    g.klawisz(*KLAWISZE, "Return")
+                    g.klawisz(*KLAWISZE)
+                    time.sleep(CZAS_DO_BANERU)
+                    g.klawisz(*KLAWISZE_PO_BANERZE, "Return")
                     self.assertEqual(g.czekaj_na_koniec(15), 0, g.bledy())
                     szczyty[nazwa] = g.szczyt_kib   # over the whole run, from the kernel: no race with the keys
                     self.assertEqual(self.okna_bledu(g), [])
