@@ -2,6 +2,8 @@
 // loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
 #include "platform/okno.h"
 
+#include "platform/kody_klawiszy.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -23,8 +25,8 @@ struct Specjalny {
     int kod;
 };
 constexpr Specjalny SPECJALNE[] = {
-    {"ArrowLeft", 100}, {"ArrowUp", 101}, {"ArrowRight", 102}, {"ArrowDown", 103}, {"PageUp", 104},
-    {"PageDown", 105},
+    {"ArrowLeft", KLAWISZ_LEWO}, {"ArrowUp", KLAWISZ_GORA}, {"ArrowRight", KLAWISZ_PRAWO},
+    {"ArrowDown", KLAWISZ_DOL},  {"PageUp", KLAWISZ_PGUP},  {"PageDown", KLAWISZ_PGDN},
 };
 
 // The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Tab 9, Delete
@@ -33,9 +35,9 @@ constexpr Specjalny SPECJALNE[] = {
 unsigned char Znak(const char* klawisz)
 {
     if (std::strcmp(klawisz, "Enter") == 0)
-        return 13;
+        return KLAWISZ_ENTER;
     if (std::strcmp(klawisz, "Escape") == 0)
-        return 27;
+        return KLAWISZ_ESC;
     if (std::strcmp(klawisz, "Backspace") == 0)
         return 8;
     if (std::strcmp(klawisz, "Tab") == 0)
