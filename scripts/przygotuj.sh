@@ -7,7 +7,7 @@
 set -euo pipefail
 
 GRA=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config gettext
   libglut-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri
   libsdl2-dev libx11-dev libxxf86vm-dev
 )

@@ -6,6 +6,7 @@
 #include "game/klawisze.h"
 #include "game/przebieg.h"
 #include "platform/zegar.h"
+#include "state/jezyk.h"
 #include "state/stan.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ void ZamknijNagranie()
     NagrywajDo(nullptr);
     Plik.close();
     if (!Plik)
-        std::cerr << "zorbit3d: " << SciezkaPliku << ": the demo could not be written completely\n";
+        std::cerr << "zorbit3d: " << Wstaw(_("%s: the demo could not be written completely"), {SciezkaPliku}) << "\n";
 }
 
 } // namespace

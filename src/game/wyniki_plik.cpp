@@ -3,6 +3,7 @@
 #include "game/wyniki_plik.h"
 
 #include "platform/pliki_gracza.h"
+#include "state/jezyk.h"
 
 #include <climits>
 #include <cstdio>
@@ -30,7 +31,7 @@ bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, st
     case Odczyt::Jest:
         if (CzytajWyniki(tresc, tabela, blad))
             return true;
-        blad = plik + ": damaged table (" + blad + ")";
+        blad = Wstaw(_("%s: damaged table (%s)"), {plik, blad});
         break;
     case Odczyt::Blad:
         break;
@@ -40,13 +41,13 @@ bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, st
     if (wolno)
         odlozona = OdlozUszkodzony(plik, dlaczego);
     if (odlozona.empty()) {
-        bledy << "zorbit3d: " << blad;
-        if (wolno)
-            bledy << "; it could not be set aside (" << dlaczego << "); the score was not kept";
-        bledy << "\n";
+        bledy << "zorbit3d: "
+              << (wolno ? Wstaw(_("%s; it could not be set aside (%s); the score was not kept"), {blad, dlaczego})
+                        : blad)
+              << "\n";
         return false;
     }
-    bledy << "zorbit3d: " << blad << "; set aside as " << odlozona << ", a new table begins\n";
+    bledy << "zorbit3d: " << Wstaw(_("%s; set aside as %s, a new table begins"), {blad, odlozona}) << "\n";
     return true;
 }
 
@@ -121,12 +122,12 @@ PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)
 {
     PoWpisie po;
     if (plik.empty()) {
-        bledy << "zorbit3d: no home folder for the best scores; the score was not kept\n";
+        bledy << "zorbit3d: " << _("no home folder for the best scores; the score was not kept") << "\n";
         return po;
     }
     const BlokadaPliku blokada(plik);
     if (!blokada.Blad().empty()) {
-        bledy << "zorbit3d: " << blokada.Blad() << "; the score was not kept\n";
+        bledy << "zorbit3d: " << Wstaw(_("%s; the score was not kept"), {blokada.Blad()}) << "\n";
         std::ostream nic(nullptr);   // that one line is enough: the table is only shown
         Wczytaj(plik, false, po.Tabela, nic);
         return po;
@@ -139,7 +140,7 @@ PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)
         return po;
     const std::string blad = ZapiszAtomowo(plik, TekstWynikow(nowa));
     if (!blad.empty()) {
-        bledy << "zorbit3d: " << blad << "; the score was not kept\n";
+        bledy << "zorbit3d: " << Wstaw(_("%s; the score was not kept"), {blad}) << "\n";
         return po;
     }
     po.Tabela = nowa;

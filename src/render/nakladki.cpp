@@ -7,6 +7,7 @@
 
 #include "actors/zorbit.h"
 #include "board/mapa.h"
+#include "state/jezyk.h"
 #include "state/stan.h"
 #include "state/wyniki.h"
 
@@ -34,14 +35,16 @@ void ZacznijNapisy(float r, float g, float b)
 void PasekStanu()
 {
     ZacznijNapisy(1.0f, 0.4f, 0.0f);
-    glPrint(0, 460, "plansza:", 0);
+    // TRANSLATORS: the heads-up line: level, lives, score and bonus seconds, each followed by its
+    // number; a word of up to 8 letters keeps the line as it is, and the line must fit the screen.
+    glPrint(0, 460, _("plansza:"), 0);
     DrukujLiczbe(85, 460, Mapa.LicznikPliku);
-    glPrint(130, 460, "zycia:", 0);
+    glPrint(130, 460, _("zycia:"), 0);
     DrukujLiczbe(195, 460, Zorbit.Zycia);
-    glPrint(240, 460, "punkty:", 0);
+    glPrint(240, 460, _("punkty:"), 0);
     DrukujLiczbe(315, 460, Punkty);
     if (Przezroczysty) {
-        glPrint(400, 460, "bonus:", 0);
+        glPrint(400, 460, _("bonus:"), 0);
         DrukujLiczbe(465, 460, BonusCzas);
     }
     glDisable(GL_BLEND);
@@ -50,7 +53,7 @@ void PasekStanu()
 void LiniaKlatek()
 {
     ZacznijNapisy(1.0f, 1.0f, 0.0f);
-    glPrint(0, 435, "fps:", 0);
+    glPrint(0, 435, _("fps:"), 0);
     DrukujLiczbe(45, 435, fps);
     glDisable(GL_BLEND);
 }
@@ -58,7 +61,7 @@ void LiniaKlatek()
 void NapisPlanszy()
 {
     ZacznijNapisy(1.0f, 0.0f, 0.5f);
-    glPrint(270, 270, "plansza:", 0);
+    glPrint(270, 270, _("plansza:"), 0);
     DrukujLiczbe(355, 270, Mapa.LicznikPliku);
     glDisable(GL_BLEND);
 }

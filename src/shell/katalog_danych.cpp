@@ -2,6 +2,8 @@
 // place so that a staged or relocated installation works as well as the packaged one.
 #include "shell/katalog_danych.h"
 
+#include "state/jezyk.h"
+
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
@@ -52,7 +54,9 @@ void WejdzDoKatalogDanych(std::ostream& bledy)
     if (!katalog.empty() && katalog != ".")
         fs::current_path(katalog, blad);
     if (katalog.empty() || blad) {
-        bledy << "zorbit3d: no data/ in the working directory nor in " << Zapasowy(nadpisanie, zainstalowany).string()
-              << "; playing without it" << std::endl;
+        bledy << "zorbit3d: "
+              << Wstaw(_("no data/ in the working directory nor in %s; playing without it"),
+                       {Zapasowy(nadpisanie, zainstalowany).string()})
+              << std::endl;
     }
 }

@@ -2,6 +2,7 @@
 #include "shell/opcje.h"
 
 #include "shell/ustawienia.h"
+#include "state/jezyk.h"
 
 #include <filesystem>
 #include <ostream>
@@ -11,7 +12,7 @@ namespace {
 
 // An option with a value takes the next argument; "--record=FILE" works too.
 bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char** argv, std::string& cel,
-             std::string& blad, const char* czego = "a file name")
+             std::string& blad, const char* czego = N_("a file name"))
 {
     const std::string przedrostek = std::string(nazwa) + "=";
     if (arg.compare(0, przedrostek.size(), przedrostek) == 0) {
@@ -22,21 +23,21 @@ bool Wartosc(const std::string& arg, const char* nazwa, int& i, int argc, char**
         return false;
     }
     if (cel.empty())
-        blad = std::string("option ") + nazwa + " needs " + czego;
+        blad = Wstaw(_("option %s needs %s"), {nazwa, _(czego)});
     return true;
 }
 
 // --fps-limit N (or =N): a whole number of frames a second, 0 for none.
 bool Limit(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
 {
-    const std::string czego = "a number of frames a second from 0 (no limit) to "
-        + std::to_string(NAJWIEKSZY_LIMIT_KLATEK);
+    const std::string czego = Wstaw(_("a number of frames a second from 0 (no limit) to %s"),
+                                    {std::to_string(NAJWIEKSZY_LIMIT_KLATEK)});
     std::string wartosc;
     if (!Wartosc(arg, "--fps-limit", i, argc, argv, wartosc, o.Blad, czego.c_str()))
         return false;
     uint32_t n = 0;
     if (!wartosc.empty() && !CzytajLimitKlatek(wartosc, n))
-        o.Blad = "option --fps-limit needs " + czego;
+        o.Blad = Wstaw(_("option %s needs %s"), {"--fps-limit", czego});
     else if (!wartosc.empty())
         o.LimitKlatek = n;
     return true;
@@ -47,14 +48,14 @@ void Sprawdz(Opcje& o)
     if (!o.Blad.empty())
         return;
     if (!o.Nagraj.empty() && !o.Odtworz.empty())
-        o.Blad = "--record and --replay cannot go together";
+        o.Blad = _("--record and --replay cannot go together");
     else if (o.Zrzut && o.Odtworz.empty())
-        o.Blad = "--dump goes with --replay";
+        o.Blad = _("--dump goes with --replay");
     else if (o.Skrot && o.Odtworz.empty())
-        o.Blad = "--state-hash goes with --replay";
+        o.Blad = _("--state-hash goes with --replay");
     else if ((o.SprawdzPoziomy || !o.KompilujDo.empty())
              && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty()))
-        o.Blad = "--check-level and --compile-level take level files, not a game";
+        o.Blad = _("--check-level and --compile-level take level files, not a game");
 }
 
 // The options that name a file or a folder.
@@ -62,8 +63,9 @@ bool ZNazwa(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
 {
     return Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
         || Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad)
-        || Wartosc(arg, "--levels", i, argc, argv, o.Poziomy, o.Blad, "a folder")
-        || Wartosc(arg, "--compile-level", i, argc, argv, o.KompilujDo, o.Blad, "a folder");
+        || Wartosc(arg, "--levels", i, argc, argv, o.Poziomy, o.Blad, N_("a folder"))
+        || Wartosc(arg, "--compile-level", i, argc, argv, o.KompilujDo, o.Blad, N_("a folder"))
+        || Wartosc(arg, "--lang", i, argc, argv, o.Jezyk, o.Blad, N_("a language code"));
 }
 
 } // namespace
@@ -97,7 +99,7 @@ Opcje CzytajOpcje(int& argc, char** argv)
         else if (arg == "--check-level")
             o.SprawdzPoziomy = true;
         else if (!ZNazwa(arg, i, argc, argv, o) && !Limit(arg, i, argc, argv, o))
-            o.Blad = "unknown option " + arg;
+            o.Blad = Wstaw(_("unknown option %s"), {arg});
     }
     argv[zostaje] = nullptr;
     argc = zostaje;
@@ -119,46 +121,51 @@ void UstalSciezkiDema(Opcje& o)
 
 void DrukujUzycie(std::ostream& wy)
 {
-    wy << "Usage: zorbit3d [OPTION]... [GLUT OPTION]...\n"
-          "Steer a ball through a 3D maze, eat every pellet and keep clear of the ghosts.\n"
-          "\n"
-          "  --window         play in a 640x480 window, without the console question\n"
-          "  --fullscreen     play full screen, without the console question\n"
-          "  --record FILE    write a demo of this game to FILE\n"
-          "  --replay FILE    play the demo in FILE back\n"
-          "  --dump           with --replay: no window; print the game's state once a game second\n"
-          "  --state-hash     with --replay: no window; print a hash of the game's whole state after\n"
-          "                   every game step (with --dump, both kinds of line)\n"
-          "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
-          "                   per display refresh, or the limit in the settings file\n"
-          "  --scores         list the best scores of the levels the game would play and exit\n"
-          "  --levels DIR     play the levels in DIR: map files 1.map, 2.map, ... or level texts\n"
-          "                   1.txt, 2.txt, ... (never both kinds); the game ends after the last\n"
-          "                   number present. Level texts are checked first: a fault stops the\n"
-          "                   start with FILE:LINE:COLUMN: reason and status 2\n"
-          "  --check-level FILE...\n"
-          "                   check level texts: each fault as FILE:LINE:COLUMN: reason, status 1\n"
-          "                   when there is one, 0 when all are clean\n"
-          "  --compile-level DIR FILE...\n"
-          "                   check them and write DIR/NAME.map for each clean one\n"
-          "  --help           show this help and exit\n"
-          "  --version        show the version and exit\n"
-          "\n"
-          "Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
-          "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
-          "screen and the window while playing.\n"
-          "\n"
-          "A level text is 25 lines of 25 characters, one a cell: '#' wall, '.' pellet, 'B' bonus,\n"
-          "'G' ghost start (at most 30), 'P' player start (exactly one), space floor. The border\n"
-          "is all walls, there is a pellet, and every pellet and bonus can be reached from 'P'.\n"
-          "\n"
-          "Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
-          "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"
-          "text file that can be edited.\n"
-          "\n"
-          "The ten best games on each set of levels (score, level reached, date, login name) are\n"
-          "kept in $XDG_DATA_HOME/zorbit3d/ (by default ~/.local/share/zorbit3d/), a file for each\n"
-          "set; the end screen shows the best five.\n";
+    // A paragraph a message, so that a translator sees a whole thought and wraps it anew.
+    wy << _("Usage: zorbit3d [OPTION]... [GLUT OPTION]...\n"
+            "Steer a ball through a 3D maze, eat every pellet and keep clear of the ghosts.\n")
+       << "\n"
+       << _("  --window         play in a 640x480 window, without the console question\n"
+            "  --fullscreen     play full screen, without the console question\n"
+            "  --record FILE    write a demo of this game to FILE\n"
+            "  --replay FILE    play the demo in FILE back\n"
+            "  --dump           with --replay: no window; print the game's state once a game second\n"
+            "  --state-hash     with --replay: no window; print a hash of the game's whole state after\n"
+            "                   every game step (with --dump, both kinds of line)\n"
+            "  --fps-limit N    draw at most N frames a second (0: no limit); by default one frame\n"
+            "                   per display refresh, or the limit in the settings file\n"
+            "  --scores         list the best scores of the levels the game would play and exit\n"
+            "  --levels DIR     play the levels in DIR: map files 1.map, 2.map, ... or level texts\n"
+            "                   1.txt, 2.txt, ... (never both kinds); the game ends after the last\n"
+            "                   number present. Level texts are checked first: a fault stops the\n"
+            "                   start with FILE:LINE:COLUMN: reason and status 2\n"
+            "  --check-level FILE...\n"
+            "                   check level texts: each fault as FILE:LINE:COLUMN: reason, status 1\n"
+            "                   when there is one, 0 when all are clean\n"
+            "  --compile-level DIR FILE...\n"
+            "                   check them and write DIR/NAME.map for each clean one\n"
+            "  --lang CODE      speak the language CODE (pl, en, de, fr, es) in this run\n"
+            "  --help           show this help and exit\n"
+            "  --version        show the version and exit\n")
+       << "\n"
+       << _("Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
+            "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
+            "screen and the window while playing.\n")
+       << "\n"
+       << _("The language is the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names (the first set, in\n"
+            "that order), unless the settings file has a line \"language = CODE\" or --lang is given.\n")
+       << "\n"
+       << _("A level text is 25 lines of 25 characters, one a cell: '#' wall, '.' pellet, 'B' bonus,\n"
+            "'G' ghost start (at most 30), 'P' player start (exactly one), space floor. The border\n"
+            "is all walls, there is a pellet, and every pellet and bonus can be reached from 'P'.\n")
+       << "\n"
+       << _("Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
+            "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"
+            "text file that can be edited.\n")
+       << "\n"
+       << _("The ten best games on each set of levels (score, level reached, date, login name) are\n"
+            "kept in $XDG_DATA_HOME/zorbit3d/ (by default ~/.local/share/zorbit3d/), a file for each\n"
+            "set; the end screen shows the best five.\n");
 }
 
 void DrukujWersje(std::ostream& wy)

@@ -20,6 +20,7 @@ struct Opcje {
     std::string Poziomy;                // --levels DIR: the player's own levels
     bool SprawdzPoziomy = false;        // --check-level: the words left in argv are level texts to check
     std::string KompilujDo;             // --compile-level DIR: check them and write DIR/NAME.map
+    std::string Jezyk;                  // --lang CODE: the language of this run
     std::string Blad;                   // set when the line cannot be used: what is wrong, in one line
 };
 

@@ -12,8 +12,10 @@
 #include "platform/okno.h"
 #include "platform/pad.h"
 #include "render/ekran.h"
+#include "state/jezyk.h"
 #include "state/stan.h"
 #include "shell/dialog.h"
+#include "shell/jezyk_wybor.h"
 #include "shell/katalog_danych.h"
 #include "shell/okno_gry.h"
 #include "shell/opcje.h"
@@ -135,7 +137,7 @@ int SprawdzPlikiZLinii(const Opcje& opcje, int argc, char** argv)
 {
     const std::vector<std::string> pliki(argv + 1, argv + argc);
     if (pliki.empty()) {
-        std::cerr << "zorbit3d: --check-level and --compile-level need level files\n";
+        std::cerr << "zorbit3d: " << _("--check-level and --compile-level need level files") << "\n";
         return 2;
     }
     return SprawdzPlikiPoziomow(pliki, opcje.KompilujDo, std::cout, std::cerr);
@@ -145,6 +147,7 @@ int SprawdzPlikiZLinii(const Opcje& opcje, int argc, char** argv)
 
 int UruchomGre(int argc, char** argv)
 {
+    UstalJezyk(argc, argv, std::cerr);
     Opcje opcje = CzytajOpcje(argc, argv);
     UstalSciezkiDema(opcje);
     if (!opcje.Blad.empty()) {

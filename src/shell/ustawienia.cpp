@@ -4,6 +4,7 @@
 
 #include "platform/pliki_gracza.h"
 #include "platform/tekst.h"
+#include "state/jezyk.h"
 #include "state/stan.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ constexpr const char* OPIS =
     "#   camera-height = 8 .. 18   the follow camera's height (Page Up, Page Down); 9 at first\n"
     "#   show-fps = on | off       the frame-rate line (the f key)\n"
     "#   fps-limit = 0 .. 1000     frames a second at most, 0 for no limit; without this line,\n"
-    "#                             the display's refresh rate\n";
+    "#                             the display's refresh rate\n"
+    "#   language = CODE           the game's language: pl, en, de, fr or es; without this line,\n"
+    "#                             the one the environment asks for\n";
 
 std::string_view Przytnij(std::string_view s)
 {
@@ -58,6 +61,10 @@ const char* Ustaw(std::string_view klucz, std::string_view w, Ustawienia& u)
         if (!CzytajLimitKlatek(w, limit))
             return "fps-limit must be 0..1000";
         u.LimitKlatek = limit;
+        return "";
+    }
+    if (klucz == "language") {
+        u.Jezyk = w;   // whether there is such a catalog is told where the language is chosen
         return "";
     }
     return nullptr;
@@ -121,6 +128,8 @@ std::string TekstUstawien(const Ustawienia& u)
     std::string tekst = OPIS;
     tekst += "sound = " + WlWyl(u.Dzwiek) + "\ncamera-height = " + std::to_string(u.Kamera) + "\nshow-fps = "
              + WlWyl(u.Klatki) + "\n";
+    if (!u.Jezyk.empty())
+        tekst += "language = " + u.Jezyk + "\n";
     if (u.LimitKlatek)
         tekst += "fps-limit = " + std::to_string(*u.LimitKlatek) + "\n";
     for (const auto& [klucz, wartosc] : u.Inne)
@@ -140,24 +149,26 @@ Ustawienia WczytajUstawienia(const std::string& plik, std::ostream& bledy)
     std::string tresc, blad;
     const Odczyt odczyt = plik.empty() ? Odczyt::Brak : CzytajPlikGracza(plik, NAJWIEKSZY_PLIK, tresc, blad);
     if (odczyt == Odczyt::Blad)
-        bledy << "zorbit3d: " << blad << "; default settings used\n";
+        bledy << "zorbit3d: " << Wstaw(_("%s; default settings used"), {blad}) << "\n";
     if (odczyt != Odczyt::Jest)
         return u;
     const std::vector<std::string> problemy = CzytajUstawienia(tresc, u);
     if (problemy.empty())
         return u;
-    bledy << "zorbit3d: " << plik << ": " << problemy.front();
-    if (problemy.size() > 1)
-        bledy << " (and " << problemy.size() - 1 << " more bad lines)";
-    bledy << "; defaults used for what could not be read\n";
+    const std::string pierwszy = plik + ": " + problemy.front();
+    bledy << "zorbit3d: "
+          << (problemy.size() > 1 ? Wstaw(_("%s (and %s more bad lines); defaults used for what could not be read"),
+                                         {pierwszy, std::to_string(problemy.size() - 1)})
+                                  : Wstaw(_("%s; defaults used for what could not be read"), {pierwszy}))
+          << "\n";
     return u;
 }
 
 bool ZapiszUstawienia(const std::string& plik, const Ustawienia& u, std::ostream& bledy)
 {
-    const std::string blad = plik.empty() ? "no home folder for the settings" : ZapiszAtomowo(plik, TekstUstawien(u));
+    const std::string blad = plik.empty() ? _("no home folder for the settings") : ZapiszAtomowo(plik, TekstUstawien(u));
     if (!blad.empty())
-        bledy << "zorbit3d: " << blad << "; the settings were not saved\n";
+        bledy << "zorbit3d: " << Wstaw(_("%s; the settings were not saved"), {blad}) << "\n";
     return blad.empty();
 }
 

@@ -21,6 +21,7 @@ struct Ustawienia {
     bool Dzwiek = true;                     // SoundOn
     uint32_t Kamera = KAMERA_NA_STARCIE;    // KamY, KAMERA_NAJNIZEJ..KAMERA_NAJWYZEJ
     bool Klatki = false;                    // Klatki: the frame-rate line
+    std::string Jezyk;                      // language = CODE, "" when the file has none
     std::optional<uint32_t> LimitKlatek;    // frames a second at most, 0 for none; unset: the display's rate
     std::vector<std::pair<std::string, std::string>> Inne;   // keys this game does not know, kept as found
 };

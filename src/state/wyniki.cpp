@@ -2,9 +2,11 @@
 #include "state/wyniki.h"
 
 #include "platform/tekst.h"
+#include "state/jezyk.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 std::vector<Wynik> NajlepszeWyniki;
 int WierszGry = -1;
@@ -119,13 +121,20 @@ bool CzytajWyniki(std::string_view tekst, std::vector<Wynik>& tabela, std::strin
 
 std::string ListaWynikow(const std::vector<Wynik>& tabela)
 {
-    char linia[64];
-    std::snprintf(linia, sizeof linia, "%2s  %7s  %5s  %-10s  %s\n", "#", "score", "level", "date", "player");
+    // A column is as wide as its heading in the player's language, at least as wide as its numbers.
+    const char* punkty = _("score");
+    const char* plansza = _("level");
+    const char* data = _("date");
+    const int sp = std::max(7, static_cast<int>(std::strlen(punkty)));
+    const int sl = std::max(5, static_cast<int>(std::strlen(plansza)));
+    const int sd = std::max(10, static_cast<int>(std::strlen(data)));
+    char linia[160];
+    std::snprintf(linia, sizeof linia, "%2s  %*s  %*s  %-*s  %s\n", "#", sp, punkty, sl, plansza, sd, data, _("player"));
     std::string lista = linia;
     for (std::size_t i = 0; i < tabela.size(); ++i) {
         const Wynik& w = tabela[i];
-        std::snprintf(linia, sizeof linia, "%2zu  %7u  %5u  %-10s  ", i + 1, static_cast<unsigned>(w.Punkty),
-                      static_cast<unsigned>(w.Plansza), w.Data.c_str());
+        std::snprintf(linia, sizeof linia, "%2zu  %*u  %*u  %-*s  ", i + 1, sp, static_cast<unsigned>(w.Punkty), sl,
+                      static_cast<unsigned>(w.Plansza), sd, w.Data.c_str());
         lista += linia + w.Gracz + "\n";
     }
     return lista;

@@ -12,7 +12,8 @@ given) with the arguments given in a fresh working directory whose data/ is the 
 (or the directory given as dane; none with dane=False), answers the console question, and on
 leaving kills whatever is still running. Each game gets fresh, empty XDG_CONFIG_HOME and
 XDG_DATA_HOME folders (unless env names its own), so that no test reads or writes the real
-user's settings and scores.
+user's settings and scores. Importing the toolbox pins the language (LC_ALL, LANGUAGE) for
+everything a test runs.
 
 Finding it: this folder goes on PYTHONPATH, the one way for every Python script. CTest sets it
 for the tests (cmake/python_testy.cmake), bench/raport.sh sets it itself, and a script run by
@@ -59,6 +60,11 @@ MAX_DUCHOW = stala_cpp("state/stan.h", "MAX_DUCHOW")
 KODY = {znak: stala_cpp("board/mapa.h", "KOD_" + nazwa) for znak, nazwa in (
     (" ", "PODLOGA"), ("#", "SCIANA"), (".", "JEDZENIE"), ("G", "START_DUCHA"), ("B", "BONUS"),
     ("P", "START_ZORBITA"))}
+
+# Every program a test runs speaks the game's own words, whatever the runner's language: the
+# game takes its language from these (a test that wants another one sets LANGUAGE or --lang).
+JEZYK_TESTOW = {"LC_ALL": "C.UTF-8", "LANGUAGE": ""}
+os.environ.update(JEZYK_TESTOW)
 
 # The environment of a program that must run without any X display (a headless replay, --help...).
 BEZ_EKRANU = {k: v for k, v in os.environ.items() if k != "DISPLAY"}

@@ -274,6 +274,11 @@ def zorbit():
     return skora(128, 64, wyglad_zorbita())
 
 
+def N_(tekst):
+    """Marks a picture's word for the catalogs (xgettext reads this file too)."""
+    return tekst
+
+
 # ---- font and words ------------------------------------------------------------------
 
 def rysuj_glif(obraz, znak, x0, y0_gora, sx, sy, kolor_w, pogrub=0):
@@ -379,8 +384,10 @@ def ikona(rozmiar):
 OBRAZY = {
     'tekstura0': podloga, 'tekstura1': sciana, 'tekstura2': jedzenie, 'duch': duch,
     'tekstura3': premia, 'zorbit': zorbit, 'mur': mur, 'font': czcionka,
-    'nowagra': lambda: menu('Nowa gra'), 'wyjscie': lambda: menu('Wyjscie'),
-    'koniec': lambda: napis('Koniec', (255, 240, 200), (230, 60, 30), (70, 10, 10),
+    # TRANSLATORS: the menu's entries and the game-over word, drawn as pictures in big letters:
+    # up to about 12 letters fit.
+    'nowagra': lambda: menu(N_('Nowa gra')), 'wyjscie': lambda: menu(N_('Wyjscie')),
+    'koniec': lambda: napis(N_('Koniec'), (255, 240, 200), (230, 60, 30), (70, 10, 10),
                             (15, 0, 0), (200, 90, 60)),
 }
 
