@@ -3,6 +3,7 @@
 #include "render/nakladki.h"
 
 #include "render/czcionka.h"
+#include "render/glify.h"
 #include "render/tekstury.h"
 
 #include "actors/zorbit.h"
@@ -13,16 +14,29 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Numbers go through a stack buffer: nothing is allocated per frame.
-void DrukujLiczbe(int x, int y, long long liczba)
+// Numbers go through a stack buffer: nothing is allocated per frame. Returns where the pen ends.
+int DrukujLiczbe(int x, int y, long long liczba)
 {
     char bufor[24];
-    std::snprintf(bufor, sizeof bufor, "%lld", liczba);
+    const int cyfry = std::snprintf(bufor, sizeof bufor, "%lld", liczba);
     glPrint(x, y, bufor, 0);
+    return x + KROK_ZNAKU * cyfry;
+}
+
+// A label and its number 5 units after the label's pen ends. The label stands at x, or further
+// right when what came before reaches it (a longer word in another language, a long number).
+// Returns where the number's pen ends.
+constexpr int ODSTEP_POL = 15;
+int Pole(int x, int y, const char* etykieta, long long liczba, int poprzedni = -ODSTEP_POL)
+{
+    x = std::max(x, poprzedni + ODSTEP_POL);
+    glPrint(x, y, etykieta, 0);
+    return DrukujLiczbe(x + KROK_ZNAKU * static_cast<int>(DlugoscNapisu(etykieta)) + 5, y, liczba);
 }
 
 // Text is added onto the frame (blend source alpha, one) and blending goes off after each group.
@@ -36,33 +50,26 @@ void PasekStanu()
 {
     ZacznijNapisy(1.0f, 0.4f, 0.0f);
     // TRANSLATORS: the heads-up line: level, lives, score and bonus seconds, each followed by its
-    // number; a word of up to 8 letters keeps the line as it is, and the line must fit the screen.
-    glPrint(0, 460, _("plansza:"), 0);
-    DrukujLiczbe(85, 460, Mapa.LicznikPliku);
-    glPrint(130, 460, _("zycia:"), 0);
-    DrukujLiczbe(195, 460, Zorbit.Zycia);
-    glPrint(240, 460, _("punkty:"), 0);
-    DrukujLiczbe(315, 460, Punkty);
-    if (Przezroczysty) {
-        glPrint(400, 460, _("bonus:"), 0);
-        DrukujLiczbe(465, 460, BonusCzas);
-    }
+    // number; words as long as these keep the line as it is, and the line must fit the screen.
+    int koniec = Pole(0, 460, _("plansza:"), Mapa.LicznikPliku);
+    koniec = Pole(130, 460, _("zycia:"), Zorbit.Zycia, koniec);
+    koniec = Pole(240, 460, _("punkty:"), Punkty, koniec);
+    if (Przezroczysty)
+        Pole(400, 460, _("bonus:"), BonusCzas, koniec);
     glDisable(GL_BLEND);
 }
 
 void LiniaKlatek()
 {
     ZacznijNapisy(1.0f, 1.0f, 0.0f);
-    glPrint(0, 435, _("fps:"), 0);
-    DrukujLiczbe(45, 435, fps);
+    Pole(0, 435, _("fps:"), fps);
     glDisable(GL_BLEND);
 }
 
 void NapisPlanszy()
 {
     ZacznijNapisy(1.0f, 0.0f, 0.5f);
-    glPrint(270, 270, _("plansza:"), 0);
-    DrukujLiczbe(355, 270, Mapa.LicznikPliku);
+    Pole(270, 270, _("plansza:"), Mapa.LicznikPliku);
     glDisable(GL_BLEND);
 }
 

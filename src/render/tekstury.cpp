@@ -5,6 +5,7 @@
 #include <GL/glu.h>
 
 #include "render/obraz.h"
+#include "state/jezyk.h"
 
 uint32_t texture[ILE_TEKSTUR];
 uint32_t IndeksTekstury = 0;
@@ -42,8 +43,18 @@ int LoadGLTextures(const char* nazwa)
     return wynik;
 }
 
+std::string PlikTekstury(uint32_t slot, const std::string& jezyk)
+{
+    const std::string plik = PLIKI_TEKSTUR[slot];
+    const bool zeSlowem = slot == TEKSTURA_NOWEJ_GRY || slot == TEKSTURA_WYJSCIA || slot == TEKSTURA_KONCA;
+    if (jezyk.empty() || !zeSlowem)
+        return plik;
+    const std::size_t nazwa = plik.rfind('/') + 1;
+    return plik.substr(0, nazwa) + jezyk + "/" + plik.substr(nazwa);
+}
+
 void WczytajTekstury()
 {
-    for (const char* plik : PLIKI_TEKSTUR)
-        LoadGLTextures(plik);
+    for (uint32_t slot = 0; slot < ILE_TEKSTUR; ++slot)
+        LoadGLTextures(PlikTekstury(slot, Jezyk()).c_str());
 }

@@ -1,6 +1,7 @@
 // The eleven textures made at start-up from data/gfx, and the slot table the drawing binds from.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The slots in the order start-up loads them; reordering or adding a picture is done here.
 enum SlotTekstury : uint32_t {
@@ -33,5 +34,9 @@ extern uint32_t IndeksTekstury;        // slot the next LoadGLTextures fills
 // Returns 1 when a texture was made, 0 otherwise. Needs a current GL context.
 int LoadGLTextures(const char* nazwa);
 
-// Start-up: the eleven files in their slot order.
+// The file of a slot in a language: the pictures with a word (the menu entries, the end word)
+// are drawn once a language, data/gfx/CODE/; "" gives the game's own.
+std::string PlikTekstury(uint32_t slot, const std::string& jezyk);
+
+// Start-up: the eleven files in their slot order, in the player's language.
 void WczytajTekstury();

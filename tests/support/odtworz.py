@@ -16,7 +16,8 @@ def porownaj_z_danymi(test, skrypt, dane, pliki, *dalsze):
             os.mkdir(wyjscie)
         subprocess.run([sys.executable, skrypt] + wyjscia, check=True)
         for wyjscie, (dane, pliki) in zip(wyjscia, zestawy):
-            test.assertEqual(sorted(os.listdir(wyjscie)), sorted(pliki))
+            test.assertEqual(sorted(os.path.relpath(os.path.join(k, n), wyjscie)
+                                    for k, _, nazwy in os.walk(wyjscie) for n in nazwy), sorted(pliki))
             for plik in pliki:
                 with test.subTest(plik), open(os.path.join(wyjscie, plik), 'rb') as nowy, \
                         open(os.path.join(dane, plik), 'rb') as stary:

@@ -16,6 +16,8 @@ GFX = os.path.join(ZRODLO, 'data', 'gfx')
 IKONY = os.path.join(ZRODLO, 'packaging', 'ikony')
 NAZWY = ['tekstura0', 'tekstura1', 'tekstura2', 'duch', 'tekstura3', 'zorbit', 'mur', 'font',
          'nowagra', 'wyjscie', 'koniec']
+ZE_SLOWEM = ['nowagra', 'wyjscie', 'koniec']   # drawn again in each language, GFX/CODE/
+JEZYKI = grafika.jezyki()
 ROZMIARY_IKON = [16, 32, 48, 64, 128, 256, 192, 512]   # the hicolor theme's and a web app's
 
 
@@ -72,7 +74,7 @@ def wczytaj(nazwa):
 class Generator(unittest.TestCase):
     def test_narysowane_od_nowa_bajt_w_bajt_jak_w_data(self):
         porownaj_z_danymi(self, os.path.join(ZRODLO, 'tools', 'grafika', 'grafika.py'), GFX,
-                          [n + '.bmp' for n in NAZWY],
+                          [n + '.bmp' for n in NAZWY] + [os.path.join(j, n + '.bmp') for j in JEZYKI for n in ZE_SLOWEM],
                           (IKONY, ['zorbit3d_%d.png' % n for n in ROZMIARY_IKON]))
 
     def test_naglowki_i_rozmiary(self):
@@ -82,6 +84,18 @@ class Generator(unittest.TestCase):
                 self.assertEqual((szer & (szer - 1), wys & (wys - 1)), (0, 0), 'power of two')
                 if nazwa in ('nowagra', 'wyjscie', 'koniec'):
                     self.assertEqual(szer, 4 * wys, 'shown in a 128 by 32 quad')
+
+    def test_slowa_kazdego_jezyka_w_ramce_obrazka(self):
+        """Another language's word, however long, stays inside the picture's box: the columns
+        by the frame are the game's own picture's, its background and frame alone."""
+        for nazwa in ZE_SLOWEM:
+            _, _, wlasny = wczytaj(nazwa)
+            for jezyk in JEZYKI:
+                with self.subTest(nazwa=nazwa, jezyk=jezyk):
+                    szer, wys, w = wczytaj(os.path.join(jezyk, nazwa))
+                    self.assertEqual((szer, wys), (256, 64))
+                    for x in list(range(8)) + list(range(248, 256)):
+                        self.assertEqual([r[x] for r in w], [r[x] for r in wlasny], 'column %d' % x)
 
     def test_czytnik_bmp_odrzuca_obcy_naglowek(self):
         # The checks above are only as good as the reader that makes them.

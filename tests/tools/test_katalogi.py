@@ -6,6 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
+import glify
 from przybornik import WERSJA, ZRODLO, uruchom
 
 PO = os.path.join(ZRODLO, "po")
@@ -44,6 +45,14 @@ class Katalogi(unittest.TestCase):
             wynik = msgcmp(a, b, "--use-untranslated")
             self.assertEqual(wynik.returncode, 0,
                              "po/zorbit3d.pot is out of date: cmake --build build --target tlumaczenia\n" + wynik.stderr)
+
+    def test_czcionka_ma_kazda_litere(self):
+        """Every letter a catalog uses has a glyph of our own, not the placeholder."""
+        for jezyk in JEZYKI:
+            with open(os.path.join(PO, jezyk + ".po"), encoding="utf-8") as f:
+                tlumaczenia = "".join(l for l in f if l.startswith(("msgstr", '"')))
+            with self.subTest(jezyk=jezyk):
+                self.assertEqual({z for z in tlumaczenia if ord(z) > 127} - set(glify.DODATKOWE), set())
 
     def test_brak_slowa_jest_wykryty(self):
         """The check itself: a catalog with one word left out fails it."""

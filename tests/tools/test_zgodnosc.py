@@ -8,6 +8,7 @@ import re
 import unittest
 
 import dzwieki
+import glify
 import grafika
 import poziomy
 
@@ -15,7 +16,7 @@ from przybornik import BOK, MAX_DUCHOW, ZRODLO
 
 
 def czytaj(sciezka):
-    with open(os.path.join(ZRODLO, sciezka)) as f:
+    with open(os.path.join(ZRODLO, sciezka), encoding='utf-8') as f:
         return f.read()
 
 
@@ -35,6 +36,11 @@ class Zgodnosc(unittest.TestCase):
         gry = pliki_tablicy('src/render/tekstury.h', 'PLIKI_TEKSTUR', 'data/gfx', 'bmp')
         self.assertEqual(len(gry), len(set(gry)), gry)
         self.assertEqual(sorted(grafika.OBRAZY), sorted(gry))
+
+    def test_litery_czcionki(self):
+        """The letters past ASCII, in their cells' order: a letter out of place draws another."""
+        m = re.search(r'DODATKOWE_ZNAKI\[\] = U"([^"]*)";', czytaj('src/render/glify.h'))
+        self.assertEqual(m.group(1), glify.DODATKOWE, 'DODATKOWE_ZNAKI of src/render/glify.h')
 
     def test_pliki_dzwiekow(self):
         gry = pliki_tablicy('src/state/dzwieki.h', 'PLIKI_DZWIEKOW', 'data/sfx', 'wav')

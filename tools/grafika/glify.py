@@ -1,5 +1,7 @@
 """Our hand-drawn pixel font: 5 columns by 7 rows above the base line, 2 rows below it
-for descenders. '#' is ink, '.' is blank. Used for the font picture and the menu words."""
+for descenders. '#' is ink, '.' is blank. Used for the font picture and the menu words.
+Beside the characters 32..127 it has the letters of the languages the game speaks (DODATKOWE),
+made from a base letter and a mark where they can be, and a placeholder for any other."""
 
 SZEROKOSC, WYSOKOSC = 5, 9
 
@@ -70,9 +72,61 @@ _RYSUNKI = {
 }
 
 
-def glif(znak):
-    """The glyph of a character 32..127 as WYSOKOSC rows of SZEROKOSC booleans."""
+# The letters past ASCII, in the order of their cells (after ZASTEPCZY's); the game holds the
+# same list (src/render/glify.h; tests/tools/test_zgodnosc.py holds them together).
+ZASTEPCZY = '\ufffd'   # what a character the font lacks draws as
+DODATKOWE = ('ĄĆĘŁŃÓŚŹŻąćęłńóśźż' 'ÄÖÜäöüß' 'ÀÂÆÇÈÉÊËÎÏÔŒÙÛŸàâæçèéêëîïôœùûÿ' 'ÁÍÑÚáíñú' '¿¡«»')
+
+# Marks over a letter, two rows; a lower-case letter keeps its rows 2..8 under them, a capital
+# is squeezed into rows 2..6 by leaving out two of its rows.
+_ZNAKI_NAD = {
+    'ostry': '...#.|..#..', 'slaby': '.#...|..#..', 'daszek': '..#..|.#.#.', 'kropki': '.#.#.|.....',
+    'kropka': '..#..|.....', 'tylda': '.##.#|#..#.',
+}
+_BEZ_WIERSZY = {'A': (2, 5), 'C': (2, 4), 'E': (1, 5), 'I': (1, 5), 'N': (1, 5), 'O': (2, 4), 'S': (2, 5),
+                'U': (1, 3), 'Y': (1, 5), 'Z': (1, 5)}
+_ZLOZONE = {}
+for _znaki, _znak_nad in (('ĆŃÓŚŹćńóśźÉÁÍÚéáíú', 'ostry'), ('ÀÈÙàèù', 'slaby'), ('ÂÊÎÔÛâêîôû', 'daszek'),
+                          ('ÄÖÜËÏŸäöüëïÿ', 'kropki'), ('Żż', 'kropka'), ('Ññ', 'tylda')):
+    for _z in _znaki:
+        _ZLOZONE[_z] = (__import__('unicodedata').normalize('NFD', _z)[0], _znak_nad)
+# Marks below: the ogonek and the cedilla take the descender rows of the whole letter.
+_ZNAKI_POD = {'Ą': ('A', '...#.|...##'), 'Ę': ('E', '...#.|...##'), 'ą': ('a', '...#.|...##'),
+              'ę': ('e', '..#..|..##.'), 'Ç': ('C', '..#..|.##..'), 'ç': ('c', '..#..|.##..')}
+_RYSUNKI.update({
+    'Ł': '.#...|.#...|.#.#.|.##..|##...|.#...|.####', 'ł': '.##..|..#..|..##.|.##..|..#..|..#..|.###.',
+    'ß': '.##..|#..#.|#..#.|#.#..|#..#.|#..#.|#.##.',
+    'Æ': '.####|#.#..|#.#..|#####|#.#..|#.#..|#.###', 'æ': '.....|.....|##.#.|..#.#|.####|#.#..|.#.##',
+    'Œ': '.####|#.#..|#.#..|#.###|#.#..|#.#..|.####', 'œ': '.....|.....|.#.#.|#.#.#|#.###|#.#..|.#.##',
+    '¿': '.....|.....|..#..|.....|..#..|.#...|#....|#...#|.###.',
+    '¡': '.....|.....|..#..|.....|..#..|..#..|..#..|..#..|..#..',
+    '«': '.....|.....|..#.#|.#.#.|#.#..|.#.#.|..#.#', '»': '.....|.....|#.#..|.#.#.|..#.#|.#.#.|#.#..',
+    # A box with a chequered inside: plainly no letter, and unlike 127's hollow box.
+    ZASTEPCZY: '#####|#.#.#|##.##|#.#.#|##.##|#.#.#|#####',
+})
+
+
+def _rysunek(znak):
+    """The glyph's rows as strings, WYSOKOSC of them."""
+    if znak in _ZLOZONE:
+        podstawa, nad = _ZLOZONE[znak]
+        wiersze = _rysunek(podstawa)
+        if podstawa.isupper():
+            pomin = _BEZ_WIERSZY[podstawa]
+            wiersze = [w for i, w in enumerate(wiersze[:7]) if i not in pomin] + wiersze[7:]
+        else:
+            wiersze = wiersze[2:]
+        return _ZNAKI_NAD[nad].split('|') + wiersze
+    if znak in _ZNAKI_POD:
+        podstawa, pod = _ZNAKI_POD[znak]
+        return _rysunek(podstawa)[:7] + pod.split('|')
     wiersze = [w for w in _RYSUNKI[znak].split('|') if w]
-    wiersze += ['.' * SZEROKOSC] * (WYSOKOSC - len(wiersze))
+    return wiersze + ['.' * SZEROKOSC] * (WYSOKOSC - len(wiersze))
+
+
+def glif(znak):
+    """The glyph of a character 32..127, of DODATKOWE or ZASTEPCZY as WYSOKOSC rows of SZEROKOSC
+    booleans."""
+    wiersze = _rysunek(znak)
     assert all(len(w) == SZEROKOSC for w in wiersze) and len(wiersze) == WYSOKOSC, repr(znak)
     return [[z == '#' for z in w] for w in wiersze]

@@ -8,8 +8,10 @@ icon at its six sizes, and the two a web app asks for, as RGBA PNG files.
 Everything is computed from integer hashes and plain arithmetic, so the bytes are the
 same on every run and every machine.
 """
+import ast
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -313,7 +315,9 @@ def napis(tekst, gora, dol, tlo_gora, tlo_dol, ramka):
     obraz = Obraz(256, 64)
     obraz.wypelnij(lambda x, y: ramka if min(x, y, 255 - x, 63 - y) < 2
                    else mieszaj(tlo_dol, tlo_gora, y / 63))
-    sx, sy = 5, 5
+    # A longer word (another language's) gets narrower letters of the same height.
+    sy = 5
+    sx = next(s for s in (5, 4, 3, 2) if (len(tekst) * (glify.SZEROKOSC + 1) - 1) * s <= NAJSZERSZY_NAPIS)
     szer = (len(tekst) * (glify.SZEROKOSC + 1) - 1) * sx
     x0, y0 = (256 - szer) // 2, 7
     for cien, kolor_w in ((3, lambda _w: (0, 0, 0)), (0, lambda w: mieszaj(gora, dol, w))):
@@ -321,6 +325,9 @@ def napis(tekst, gora, dol, tlo_gora, tlo_dol, ramka):
             rysuj_glif(obraz, znak, x0 + cien + i * (glify.SZEROKOSC + 1) * sx, y0 + cien,
                        sx, sy, kolor_w)
     return obraz
+
+
+NAJSZERSZY_NAPIS = 240   # inside the frame with the shadow, of the picture's 256
 
 
 def menu(tekst):
@@ -380,16 +387,36 @@ def ikona(rozmiar):
     return png(rozmiar, rozmiar, piksele)
 
 
+def koniec(tekst):
+    return napis(tekst, (255, 240, 200), (230, 60, 30), (70, 10, 10), (15, 0, 0), (200, 90, 60))
+
+
+# The pictures with a word, each drawn again in every language into GFX/CODE/ (the game takes
+# them from there when it speaks that language), and their words.
+SLOWA = {
+    # TRANSLATORS: the menu's entries and the game-over word, drawn as pictures in big letters:
+    # up to 15 letters fit, narrower past 8.
+    'nowagra': (menu, N_('Nowa gra')), 'wyjscie': (menu, N_('Wyjscie')), 'koniec': (koniec, N_('Koniec')),
+}
 # One picture a file of the game's PLIKI_TEKSTUR (tests/tools/test_zgodnosc.py holds them together).
 OBRAZY = {
     'tekstura0': podloga, 'tekstura1': sciana, 'tekstura2': jedzenie, 'duch': duch,
     'tekstura3': premia, 'zorbit': zorbit, 'mur': mur, 'font': czcionka,
-    # TRANSLATORS: the menu's entries and the game-over word, drawn as pictures in big letters:
-    # up to about 12 letters fit.
-    'nowagra': lambda: menu(N_('Nowa gra')), 'wyjscie': lambda: menu(N_('Wyjscie')),
-    'koniec': lambda: napis(N_('Koniec'), (255, 240, 200), (230, 60, 30), (70, 10, 10),
-                            (15, 0, 0), (200, 90, 60)),
+    **{nazwa: (lambda r=rysuj, s=slowo: r(s)) for nazwa, (rysuj, slowo) in SLOWA.items()},
 }
+PO = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), 'po')
+
+
+def tlumaczenia(kod):
+    """{msgid: msgstr} of po/CODE.po, for the one-line entries (the pictures' words are)."""
+    with open(os.path.join(PO, kod + '.po'), encoding='utf-8') as f:
+        pary = re.findall(r'^msgid "(.*)"\nmsgstr "(.*)"$', f.read(), re.M)
+    return {ast.literal_eval('"%s"' % i): ast.literal_eval('"%s"' % s) for i, s in pary}
+
+
+def jezyki():
+    with open(os.path.join(PO, 'LINGUAS')) as f:
+        return ' '.join(l for l in f.read().splitlines() if not l.startswith('#')).split()
 
 
 def main(argv):
@@ -399,6 +426,12 @@ def main(argv):
     for nazwa, rysuj in OBRAZY.items():
         with open(os.path.join(argv[1], nazwa + '.bmp'), 'wb') as f:
             f.write(rysuj().bmp())
+    for kod in jezyki():
+        slowa = tlumaczenia(kod)
+        os.makedirs(os.path.join(argv[1], kod), exist_ok=True)
+        for nazwa, (rysuj, slowo) in SLOWA.items():
+            with open(os.path.join(argv[1], kod, nazwa + '.bmp'), 'wb') as f:
+                f.write(rysuj(slowa[slowo]).bmp())
     for rozmiar in ROZMIARY_IKONY + ROZMIARY_IKON_WEB:
         with open(os.path.join(argv[2], 'zorbit3d_%d.png' % rozmiar), 'wb') as f:
             f.write(ikona(rozmiar))
