@@ -24,6 +24,7 @@ KLUCZOWE = {
     'usr/share/games/zorbit3d/data/mapy/intro.map': 'data/mapy/intro.map',
     'usr/share/games/zorbit3d/data/mapy/1.map': 'data/mapy/1.map',
     'usr/share/games/zorbit3d/data/gfx/zorbit.bmp': 'data/gfx/zorbit.bmp',
+    'usr/share/games/zorbit3d/data/gfx/pl/wyjscie.bmp': 'data/gfx/pl/wyjscie.bmp',
     'usr/share/games/zorbit3d/data/sfx/jedz.wav': 'data/sfx/jedz.wav',
     'usr/share/applications/%s.desktop' % ID: 'packaging/%s.desktop' % ID,
     'usr/share/metainfo/%s.metainfo.xml' % ID: 'packaging/%s.metainfo.xml' % ID,

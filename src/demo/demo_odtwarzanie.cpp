@@ -11,6 +11,7 @@
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/zegar.h"
+#include "state/jezyk.h"
 #include "state/stan.h"
 
 #include <chrono>
@@ -80,7 +81,7 @@ std::string WczytajDemo(const std::string& sciezka)
         plik.setstate(std::ios::badbit);
     }
     if (!plik.is_open() || plik.bad())
-        return sciezka + ": cannot be read";
+        return Wstaw(_("%s: cannot be read"), {sciezka});
     return WczytajDemoZTekstu(std::move(tekst), sciezka);
 }
 
@@ -97,7 +98,7 @@ std::string WczytajDemoZTekstu(std::string tekst, const std::string& nazwa)
         return sprawdzenie.Blad();
     const std::string roznica = RoznicaPoziomow(n.Poziomy, PoziomyGry());
     if (!roznica.empty())
-        return nazwa + ": recorded with other level files (" + roznica + ")";
+        return Wstaw(_("%s: recorded with other level files (%s)"), {nazwa, roznica});
     Tekst = std::move(tekst);
     Nazwa = nazwa;
     Naglowek = n;

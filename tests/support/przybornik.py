@@ -61,6 +61,8 @@ KODY = {znak: stala_cpp("board/mapa.h", "KOD_" + nazwa) for znak, nazwa in (
     (" ", "PODLOGA"), ("#", "SCIANA"), (".", "JEDZENIE"), ("G", "START_DUCHA"), ("B", "BONUS"),
     ("P", "START_ZORBITA"))}
 
+with open(os.path.join(ZRODLO, "po", "LINGUAS")) as _f:   # the languages the game has catalogs for
+    JEZYKI = " ".join(l for l in _f.read().splitlines() if not l.startswith("#")).split()
 # Every program a test runs speaks the game's own words, whatever the runner's language: the
 # game takes its language from these (a test that wants another one sets LANGUAGE or --lang).
 JEZYK_TESTOW = {"LC_ALL": "C.UTF-8", "LANGUAGE": ""}

@@ -7,11 +7,9 @@ import tempfile
 import unittest
 
 import glify
-from przybornik import WERSJA, ZRODLO, uruchom
+from przybornik import JEZYKI, WERSJA, ZRODLO, uruchom
 
 PO = os.path.join(ZRODLO, "po")
-with open(os.path.join(PO, "LINGUAS")) as _f:
-    JEZYKI = " ".join(l for l in _f.read().splitlines() if not l.startswith("#")).split()
 
 
 def msgcmp(definicje, odniesienie, *opcje):
