@@ -64,6 +64,12 @@
         .catch((e) => blad("zorbit3d: " + demo + ": cannot be downloaded (" + e.message + ")"));
     });
   }
+  // The game picks its language from LANGUAGE as on the desktop: here the browser's preferred
+  // languages, in their order ("de-AT" as "de_AT"); a settings line or ?lang=CODE wins as there.
+  const jezyki = (navigator.languages || [navigator.language || ""]).map((j) => j.replace("-", "_"));
+  preRun.push(() => { ENV.LANGUAGE = jezyki.join(":"); });
+  if (parametry.get("lang"))
+    argumenty.push("--lang", parametry.get("lang"));
   const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
   if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
     powiedz("This browser gives no WebGL 2, which Zorbit3D draws with. " +

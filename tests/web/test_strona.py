@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page as a player's browser takes it: installable as an app by Chromium's own checks, a new
-release reaching the player and then kept for offline loads, and words, never a blank page, when
-WebGL 2 is missing or a file of the game cannot be downloaded."""
+release reaching the player and then kept for offline loads, words, never a blank page, when
+WebGL 2 is missing or a file of the game cannot be downloaded, and the game in the browser's
+language."""
 import json
 import os
 import re
@@ -107,6 +108,22 @@ class Strona(unittest.TestCase):
                                             "return !w.hidden && w.textContent;"), 30, "the page's words")
                 self.assertIn("reload the page", tekst)
                 self.assertIsNone(c.js("return document.documentElement.dataset.koniec;"))
+
+    def test_jezyk_przegladarki(self):
+        """The game speaks the browser's preferred language, and ?lang= wins over it: a demo of
+        other levels is refused in that language."""
+        with open(os.path.join(DEMA, "wygrana.demo")) as f:
+            naglowek, reszta = f.read().split("\n", 1)
+        with tempfile.TemporaryDirectory() as tmp:
+            with open(os.path.join(tmp, "inne.demo"), "w") as f:
+                f.write(re.sub(r" 1\.map=[0-9a-f]{8}", " 1.map=00000000", naglowek) + "\n" + reszta)
+            for adres, slowa in (("", "mit anderen Level-Dateien aufgenommen (1.map"),
+                                 ("&lang=fr", "enregistrée avec d'autres fichiers de niveau (1.map")):
+                with self.subTest(adres=adres), Serwer(BUDOWA_WEB, {"/dema/": tmp}) as s, \
+                        Chromium("--accept-lang=de-AT,de") as c:
+                    c.get(s.adres + "index.html?replay=dema/inne.demo&dump" + adres)
+                    self.assertEqual(c.czekaj_na_koniec(60), 2)
+                    self.assertTrue(any(slowa in b for b in c.bledy()), c.bledy())
 
 
 if __name__ == "__main__":
