@@ -55,7 +55,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kadry DIR (and an EGL context)\n");
         return 1;
     }
-    PrzygotujGrafike();
+    const std::string blad = PrzygotujGrafike();
+    if (!blad.empty()) {
+        std::fprintf(stderr, "kadry: %s\n", blad.c_str());
+        return 1;
+    }
     ZmianaRozmiaru(SZER, WYS);
     const struct {
         const char* nazwa;

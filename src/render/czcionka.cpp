@@ -1,98 +1,83 @@
-// The bitmap font: 256 glyph display lists cut from the 16x16 grid of font.bmp,
-// and glPrint, which prints a string with them in the 640x480 overlay space.
+// The glyph table and glPrint: a string's glyphs are squares of 20 with the pen moving 10 a
+// byte, put into one shape and drawn at once.
 #include "render/czcionka.h"
 
+#include "render/cieniowanie.h"
+#include "render/gl.h"
+#include "render/glify.h"
+#include "render/siatka.h"
 #include "render/tekstury.h"
 
-#include <GL/gl.h>
-
-uint32_t base = 0;
+#include <vector>
 
 namespace {
 
-constexpr double KROK = 10.0;  // pen advance of every glyph
+constexpr float ZNAK = 20.0f;     // a glyph's square
+constexpr int KOLUMNY = 16;       // glyphs a row of the font picture
 
-void KompilujZnak(uint32_t g)
-{
-    const float cx = static_cast<float>(g % 16) / 16.0f;
-    const float cy = static_cast<float>(g / 16) / 16.0f;
-    glNewList(base + g, GL_COMPILE);
-    glBegin(GL_QUADS);
-    glTexCoord2f(cx, 1.0f - cy - 0.0625f);
-    glVertex2i(0, 0);
-    glTexCoord2f(cx + 0.0625f, 1.0f - cy - 0.0625f);
-    glVertex2i(20, 0);
-    glTexCoord2f(cx + 0.0625f, 1.0f - cy);
-    glVertex2i(20, 20);
-    glTexCoord2f(cx, 1.0f - cy);
-    glVertex2i(0, 20);
-    glEnd();
-    glTranslated(KROK, 0.0, 0.0);
-    glEndList();
-}
+struct Znak {
+    float s0, t0, s1, t1;   // the glyph's corners in the picture, lower left and upper right
+};
 
-// Bytes below 32 (as signed bytes, so also 128..255) would call lists below the glyphs,
-// which belong to the maze or to nobody: they only move the pen.
-bool JestZnakiem(char c)
-{
-    return static_cast<signed char>(c) >= 32;
-}
+std::vector<Znak> Znaki;
+Siatka Napis;
+float Kolor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
-void WywolajZnaki(const char* s)
+void DodajZnak(std::vector<Wierzcholek>& w, float x, const Znak& z)
 {
-    while (*s) {
-        const char* poczatek = s;
-        while (*s && JestZnakiem(*s))
-            ++s;
-        if (s > poczatek)
-            glCallLists(static_cast<GLsizei>(s - poczatek), GL_BYTE, poczatek);
-        for (; *s && !JestZnakiem(*s); ++s)
-            glTranslated(KROK, 0.0, 0.0);
-    }
+    w.push_back({x, 0, 0, 0, 0, 1, z.s0, z.t0});
+    w.push_back({x + ZNAK, 0, 0, 0, 0, 1, z.s1, z.t0});
+    w.push_back({x + ZNAK, ZNAK, 0, 0, 0, 1, z.s1, z.t1});
+    w.push_back({x, ZNAK, 0, 0, 0, 1, z.s0, z.t1});
 }
 
 } // namespace
 
+// The glyphs are square cells of the picture's width / 16, rows counted from the top.
 void BuildFont()
 {
-    base = glGenLists(256);
-    glBindTexture(GL_TEXTURE_2D, texture[TEKSTURA_CZCIONKI]);
-    for (uint32_t g = 0; g < 256; ++g)
-        KompilujZnak(g);
+    const WymiaryObrazu r = WymiaryTekstur[TEKSTURA_CZCIONKI];
+    const int wiersze = r.szer > 0 ? r.wys * KOLUMNY / r.szer : 0;
+    Znaki.clear();
+    for (int g = 0; g < wiersze * KOLUMNY; ++g) {
+        const float s = static_cast<float>(g % KOLUMNY) / KOLUMNY;
+        const float t = 1.0f - static_cast<float>(g / KOLUMNY) / static_cast<float>(wiersze);
+        Znaki.push_back({s, t - 1.0f / static_cast<float>(wiersze), s + 1.0f / KOLUMNY, t});
+    }
 }
 
-void WlaczRzutNakladek()
+uint32_t IleZnakow()
 {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, 640.0, 0.0, 480.0, -1.0, 1.0);
+    return static_cast<uint32_t>(Znaki.size());
+}
+
+Macierz RzutNakladek()
+{
+    return Orto(0.0, 640.0, 0.0, 480.0, -1.0, 1.0);
+}
+
+void KolorDruku(float r, float g, float b, float a)
+{
+    Kolor[0] = r, Kolor[1] = g, Kolor[2] = b, Kolor[3] = a;
 }
 
 void glPrint(int x, int y, const char* string, int set)
 {
-    // Only sets 0 and 1 exist; a negative set would reach below the glyphs.
-    if (set > 1)
-        set = 1;
-    if (set < 0)
-        set = 0;
-    glDisable(GL_LIGHTING);
-    glBindTexture(GL_TEXTURE_2D, texture[TEKSTURA_CZCIONKI]);
-    glDisable(GL_DEPTH_TEST);
-
-    WlaczRzutNakladek();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glTranslated(x, y, 0.0);
-
-    glListBase(base - 32 + 128 * set);
-    WywolajZnaki(string);
-
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
+    std::vector<Wierzcholek> w;
+    float pioro = 0.0f;
+    for (const char* c = string; *c; pioro += KROK_ZNAKU) {
+        const uint32_t g = KomorkaZnaku(NastepnyZnak(c), set);
+        if (g < Znaki.size())   // a character below 32, or a cell past the font picture: the pen only
+            DodajZnak(w, pioro, Znaki[g]);
+    }
+    if (!w.empty()) {
+        Wypelnij(Napis, w, IndeksyCzworokatow(w.size()));
+        Macierz m = Jednostkowa();
+        Przesun(m, static_cast<float>(x), static_cast<float>(y), 0.0f);
+        const Egzemplarz e = Umiesc(RzutNakladek(), m);
+        glDisable(GL_DEPTH_TEST);
+        UstawWyglad(Kolor, false, texture[TEKSTURA_CZCIONKI]);
+        Rysuj(Napis, &e, 1);
+    }
+    glEnable(GL_DEPTH_TEST);   // whatever it was: the frame's 3D part expects it
 }

@@ -1,13 +1,10 @@
-// The maze display lists, made once: floor, outer wall strip, wall block, pellet, bonus sphere.
+// The maze's shapes: a unit wall block and the long outer strip (five faces of a box each, the
+// picture once per unit of length), the pellet's flat square, the floor, the bonus sphere.
 #include "render/lista.h"
 
 #include "render/kula.h"
-#include "render/tekstury.h"
 
-#include <GL/gl.h>
-
-uint32_t Sciana = 0, Jedzenie = 0, Podloga = 0, Mur = 0, Bonus = 0;
-uint32_t TeksturaListyBonusu = 0;
+Siatka Sciana, Jedzenie, Podloga, Mur, Bonus;
 
 namespace {
 
@@ -20,23 +17,19 @@ struct Bok {
     Naroznik n[4];
 };
 
-void RysujBoki(const Bok* boki, int ile)
+void Wypelnij(Siatka& s, const Bok* boki, int ile)
 {
-    glBegin(GL_QUADS);
-    for (int i = 0; i < ile; ++i) {
-        glNormal3f(boki[i].nx, boki[i].ny, boki[i].nz);
-        for (const Naroznik& n : boki[i].n) {
-            glTexCoord2f(n.s, n.t);
-            glVertex3f(n.x, n.y, n.z);
-        }
-    }
-    glEnd();
+    std::vector<Wierzcholek> w;
+    for (int i = 0; i < ile; ++i)
+        for (const Naroznik& n : boki[i].n)
+            w.push_back({n.x, n.y, n.z, boki[i].nx, boki[i].ny, boki[i].nz, n.s, n.t});
+    Wypelnij(s, w, IndeksyCzworokatow(w.size()));
 }
 
 // Five faces of the box (0,0,0)-(dl,1,1); no bottom. The long faces carry the picture once
 // per unit of length. The strip's top runs its picture along the strip; the block's top
 // has its own mapping, turned a quarter from it.
-void KompilujSkrzynke(uint32_t lista, float dl, bool gornaJakMur)
+void Skrzynka(Siatka& s, float dl, bool gornaJakMur)
 {
     const Bok boki[5] = {
         {0, 0, 1, {{0, 0, 1, 0, 0}, {0, 1, 1, 0, 1}, {dl, 1, 1, dl, 1}, {dl, 0, 1, dl, 0}}},
@@ -47,45 +40,19 @@ void KompilujSkrzynke(uint32_t lista, float dl, bool gornaJakMur)
             ? Bok{0, 1, 0, {{0, 1, 0, 0, 1}, {dl, 1, 0, dl, 1}, {dl, 1, 1, dl, 0}, {0, 1, 1, 0, 0}}}
             : Bok{0, 1, 0, {{0, 1, 0, 0, 0}, {dl, 1, 0, 0, 1}, {dl, 1, 1, 1, 1}, {0, 1, 1, 1, 0}}},
     };
-    glNewList(lista, GL_COMPILE);
-    glColor3f(1.0f, 1.0f, 1.0f);
-    RysujBoki(boki, 5);
-    glEndList();
-}
-
-void KompilujPlaska(uint32_t lista, float r, float g, float b, const Bok& plaska)
-{
-    glNewList(lista, GL_COMPILE);
-    glColor3f(r, g, b);
-    RysujBoki(&plaska, 1);
-    glEndList();
-}
-
-void KompilujBonus()
-{
-    TeksturaListyBonusu = texture[TEKSTURA_BONUSU];
-    glNewList(Bonus, GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, TeksturaListyBonusu);
-    RysujKule(KWADRYKA_KULI, 0.2, 10);
-    glEndList();
+    Wypelnij(s, boki, 5);
 }
 
 } // namespace
 
 void GenerujListe()
 {
-    Sciana = glGenLists(5);
-    Jedzenie = Sciana + 1;
-    Podloga = Sciana + 2;
-    Mur = Sciana + 3;
-    Bonus = Sciana + 4;
-
-    KompilujSkrzynke(Sciana, 1.0f, false);
-    KompilujPlaska(Jedzenie, 1.0f, 1.0f, 1.0f,
-                   {0, 1, 0, {{-0.15f, 0, -0.15f, 0, 0}, {0.15f, 0, -0.15f, 0, 1},
-                              {0.15f, 0, 0.15f, 1, 1}, {-0.15f, 0, 0.15f, 1, 0}}});
-    KompilujPlaska(Podloga, 1.0f, 0.9f, 1.0f,
-                   {0, 1, 0, {{0, 0, 0, 0, 0}, {0, 0, BOK, BOK, 0}, {BOK, 0, BOK, BOK, BOK}, {BOK, 0, 0, 0, BOK}}});
-    KompilujSkrzynke(Mur, DLUGOSC_MURU, true);
-    KompilujBonus();
+    Skrzynka(Sciana, 1.0f, false);
+    const Bok kasek{0, 1, 0, {{-0.15f, 0, -0.15f, 0, 0}, {0.15f, 0, -0.15f, 0, 1}, {0.15f, 0, 0.15f, 1, 1},
+                              {-0.15f, 0, 0.15f, 1, 0}}};
+    Wypelnij(Jedzenie, &kasek, 1);
+    const Bok podloga{0, 1, 0, {{0, 0, 0, 0, 0}, {0, 0, BOK, BOK, 0}, {BOK, 0, BOK, BOK, BOK}, {BOK, 0, 0, 0, BOK}}};
+    Wypelnij(Podloga, &podloga, 1);
+    Skrzynka(Mur, DLUGOSC_MURU, true);
+    ZbudujKule(Bonus, 0.2f, 10);
 }

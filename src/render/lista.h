@@ -1,13 +1,12 @@
-// The maze display lists: five consecutive names made once by GenerujListe, drawn by Mapa.Rysuj.
+// The maze's shapes, made once by GenerujListe and drawn by Mapa.Rysuj: the wall block, the
+// pellet, the floor, the outer wall strip and the bonus sphere.
 #pragma once
+#include "render/siatka.h"
 #include "state/stan.h"
-
-#include <cstdint>
 
 // The board's side and the length of one outer strip (the strips overlap at the corners).
 constexpr float BOK = static_cast<float>(MAX);
 constexpr float DLUGOSC_MURU = BOK - 1.0f;
 
-extern uint32_t Sciana, Jedzenie, Podloga, Mur, Bonus;
-extern uint32_t TeksturaListyBonusu;   // the texture name the Bonus list binds: the slot's when it was made
-void GenerujListe();   // start-up, after the textures: compiles the five lists
+extern Siatka Sciana, Jedzenie, Podloga, Mur, Bonus;
+void GenerujListe();   // start-up, once the shaders are built: fills the five shapes' buffers

@@ -1,9 +1,12 @@
 // The 2D overlays: heads-up line, frame-rate line, level banner and best scores (text), and the
-// menu entries and end picture (textured quads), each in the state that shows it.
+// menu entries and end picture (textured squares), each in the state that shows it.
 #include "render/nakladki.h"
 
+#include "render/cieniowanie.h"
 #include "render/czcionka.h"
+#include "render/gl.h"
 #include "render/glify.h"
+#include "render/siatka.h"
 #include "render/tekstury.h"
 
 #include "actors/zorbit.h"
@@ -11,8 +14,6 @@
 #include "state/jezyk.h"
 #include "state/stan.h"
 #include "state/wyniki.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ int Pole(int x, int y, const char* etykieta, long long liczba, int poprzedni = -
 void ZacznijNapisy(float r, float g, float b)
 {
     glEnable(GL_BLEND);
-    glColor4f(r, g, b, 0.9f);
+    KolorDruku(r, g, b, 0.9f);
 }
 
 void PasekStanu()
@@ -73,42 +74,21 @@ void NapisPlanszy()
     glDisable(GL_BLEND);
 }
 
-// One upright 128x32 picture with its lower-left corner at the current origin.
-void Obrazek(SlotTekstury slot, float jasnosc)
+// One upright 128x32 picture with its lower-left corner at (x, y) of the overlay space, unlit,
+// depth-tested at the middle of the depth range.
+void Obrazek(SlotTekstury slot, float jasnosc, int x, int y)
 {
-    glColor3f(jasnosc, jasnosc, jasnosc);
-    glBindTexture(GL_TEXTURE_2D, texture[slot]);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2i(0, 0);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex2i(0, 32);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex2i(128, 32);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex2i(128, 0);
-    glEnd();
-}
-
-// Pictures are drawn unlit under the overlay projection. Kept: the matrix mode stays on the
-// projection; the next frame selects the model-view matrix first thing.
-void ZacznijObrazki(int x, int y)
-{
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_LIGHTING);
-    WlaczRzutNakladek();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glPushMatrix();
-    glTranslated(x, y, 0.0);
-}
-
-void ZakonczObrazki()
-{
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glEnable(GL_LIGHTING);
+    static Siatka kwadrat;
+    if (kwadrat.vao == 0)
+        Wypelnij(kwadrat, {{0, 0, 0, 0, 0, 1, 0, 0}, {0, 32, 0, 0, 0, 1, 0, 1}, {128, 32, 0, 0, 0, 1, 1, 1},
+                           {128, 0, 0, 0, 0, 1, 1, 0}},
+                 IndeksyCzworokatow(4));
+    Macierz m = Jednostkowa();
+    Przesun(m, static_cast<float>(x), static_cast<float>(y), 0.0f);
+    const float kolor[4] = {jasnosc, jasnosc, jasnosc, 1.0f};
+    UstawWyglad(kolor, false, texture[slot]);
+    const Egzemplarz e = Umiesc(RzutNakladek(), m);
+    Rysuj(kwadrat, &e, 1);
 }
 
 float JasnoscWpisu(uint32_t wpis)
@@ -135,24 +115,18 @@ void WierszWyniku(std::size_t i)
     glPrint(WYNIKI_X, WYNIKI_Y - ODSTEP_WIERSZY * static_cast<int>(i), linia, 0);
 }
 
-// The rows first: the picture after them leaves the projection selected, as the end screen did.
 void EkranKonca()
 {
     for (std::size_t i = 0; i < NajlepszeWyniki.size() && i < WIERSZE_KONCA; ++i)
         WierszWyniku(i);
     glDisable(GL_BLEND);
-    ZacznijObrazki(256, 260);
-    Obrazek(TEKSTURA_KONCA, 1.0f);
-    ZakonczObrazki();
+    Obrazek(TEKSTURA_KONCA, 1.0f, 256, 260);
 }
 
 void MenuWpisy()
 {
-    ZacznijObrazki(256, 250);
-    Obrazek(TEKSTURA_WYJSCIA, JasnoscWpisu(2));
-    glTranslated(0.0, 40.0, 0.0);
-    Obrazek(TEKSTURA_NOWEJ_GRY, JasnoscWpisu(1));
-    ZakonczObrazki();
+    Obrazek(TEKSTURA_WYJSCIA, JasnoscWpisu(2), 256, 250);
+    Obrazek(TEKSTURA_NOWEJ_GRY, JasnoscWpisu(1), 256, 290);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
-// The eleven textures made at start-up from data/gfx, each a mipmapped texture object.
+// The eleven textures made at start-up from data/gfx: the picture as it is, its mipmaps made by
+// the driver, the nearest mipmap filtered linearly, repeated past its edges.
 #include "render/tekstury.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
+#include "render/gl.h"
 #include "render/obraz.h"
 #include "state/jezyk.h"
 
 uint32_t texture[ILE_TEKSTUR];
+WymiaryObrazu WymiaryTekstur[ILE_TEKSTUR];
 uint32_t IndeksTekstury = 0;
 
 namespace {
@@ -18,9 +18,9 @@ void ZbudujTeksture(GLuint& nazwa, const RgbImage& obraz)
     glBindTexture(GL_TEXTURE_2D, nazwa);
     // Our rows are packed 3*width bytes with no padding; GL's default assumes 4-byte rows.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, obraz.width, obraz.height, GL_RGB, GL_UNSIGNED_BYTE,
-                      obraz.pixels.data());
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, obraz.width, obraz.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 obraz.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -36,6 +36,7 @@ int LoadGLTextures(const char* nazwa)
     if (IndeksTekstury < ILE_TEKSTUR) {
         if (std::unique_ptr<RgbImage> obraz = LoadBMP(nazwa)) {
             ZbudujTeksture(texture[IndeksTekstury], *obraz);
+            WymiaryTekstur[IndeksTekstury] = {obraz->width, obraz->height};
             wynik = 1;
         }
     }

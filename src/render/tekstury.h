@@ -1,4 +1,5 @@
-// The eleven textures made at start-up from data/gfx, and the slot table the drawing binds from.
+// The eleven textures made at start-up from data/gfx, each mipmapped, and the slot table the
+// drawing binds from.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,8 +28,13 @@ inline constexpr const char* PLIKI_TEKSTUR[ILE_TEKSTUR] = {
     "data/gfx/wyjscie.bmp",   "data/gfx/koniec.bmp",
 };
 
-extern uint32_t texture[ILE_TEKSTUR];  // texture names by load order; 0 where the file failed
-extern uint32_t IndeksTekstury;        // slot the next LoadGLTextures fills
+struct WymiaryObrazu {
+    int szer = 0, wys = 0;
+};
+
+extern uint32_t texture[ILE_TEKSTUR];              // texture names by load order; 0 where the file failed
+extern WymiaryObrazu WymiaryTekstur[ILE_TEKSTUR];  // each slot's picture size; 0 where the file failed
+extern uint32_t IndeksTekstury;                    // slot the next LoadGLTextures fills
 
 // Reads the bitmap at nazwa into texture[IndeksTekstury]; always advances the slot.
 // Returns 1 when a texture was made, 0 otherwise. Needs a current GL context.

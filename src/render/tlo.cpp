@@ -1,14 +1,12 @@
 // The still part of the board kept in a framebuffer object of the frame's own size and formats
 // and copied with glBlitFramebuffer, which copies exactly: the frame is the one drawn anew.
-#define GL_GLEXT_PROTOTYPES
 #include "render/tlo.h"
 
 #include "board/mapa.h"
+#include "render/gl.h"
+#include "render/scena.h"
 #include "render/wypelnienie.h"
 #include "state/stan.h"
-
-#include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <cstring>
 
@@ -37,8 +35,8 @@ struct Klucz {
 Klucz Biezacy()
 {
     Klucz k;
-    glGetFloatv(GL_MODELVIEW_MATRIX, k.widok);
-    glGetFloatv(GL_PROJECTION_MATRIX, k.rzut);
+    std::memcpy(k.widok, KameraSceny.m, sizeof k.widok);
+    std::memcpy(k.rzut, RzutSceny.m, sizeof k.rzut);
     glGetIntegerv(GL_VIEWPORT, k.okno);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &k.cel);
     for (int r = 0; r < MAX; ++r)
@@ -55,7 +53,8 @@ bool Odmowa = false;      // the renderer refused a copy once: never again
 unsigned ZPamieci = 0;
 GLuint Fbo = 0, Kolor = 0, Glebia = 0;
 
-// The depth format of the framebuffer drawn into, which the copy must share to be blitted.
+// The depth format of the framebuffer drawn into, which the copy must share to be blitted (any
+// other makes the blit fail, and the board is then drawn whole).
 GLenum FormatGlebi(GLint cel)
 {
     const GLenum zalacznik = cel == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
@@ -66,8 +65,6 @@ GLenum FormatGlebi(GLint cel)
                                           &bitySzablonu);
     if (bity == 24 && bitySzablonu == 8)
         return GL_DEPTH24_STENCIL8;
-    if (bity == 32)
-        return GL_DEPTH_COMPONENT32;
     return bity == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
 }
 

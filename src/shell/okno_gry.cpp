@@ -3,10 +3,17 @@
 
 #include "render/ekran.h"
 
+#include <iostream>
+#include <string>
+
 void OtworzOknoGry(int& argc, char** argv, bool pelnyEkran, Wywolania w)
 {
     OtworzOkno(argc, argv, pelnyEkran);
-    PrzygotujGrafike();
+    const std::string blad = PrzygotujGrafike();
+    if (!blad.empty()) {   // the display cannot draw the game: one line, and no window left black
+        std::cerr << "zorbit3d: " << blad << "\n";
+        ZakonczProgram(1);
+    }
     w.rozmiar = ZmianaRozmiaru;
     ZarejestrujWywolania(w);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/okno.h"
 
-// Start-up: the window (see OtworzOkno) with the game's pictures and lists ready, and w's
-// callbacks registered with the game's own reshape.
+// Start-up: the window (see OtworzOkno) with the game's shaders, pictures and shapes ready, and
+// w's callbacks registered with the game's own reshape. A display that cannot draw them (short of
+// OpenGL 3.3, or a shader its driver refuses) ends the program with one line and status 1.
 void OtworzOknoGry(int& argc, char** argv, bool pelnyEkran, Wywolania w);

@@ -54,6 +54,21 @@ class Start(unittest.TestCase):
         self.assertEqual(wynik.returncode, 1)
         self.assertIn(b"failed to open display", wynik.stderr)
 
+    def test_za_stary_opengl_konczy_z_jedna_linia(self):
+        """A display short of what the shaders need: one line on standard error, status 1."""
+        przypadki = {
+            "OpenGL 2.1": ({"MESA_GL_VERSION_OVERRIDE": "2.1", "MESA_GLSL_VERSION_OVERRIDE": "120"},
+                           r"^zorbit3d: the game needs OpenGL 3\.3 or OpenGL ES 3\.0; this display offers OpenGL 2\.1\b"),
+            "GLSL 1.30": ({"MESA_GL_VERSION_OVERRIDE": "3.3", "MESA_GLSL_VERSION_OVERRIDE": "130"},
+                          r"^zorbit3d: (vertex shader|fragment shader|shader program): .*\S"),
+        }
+        for nazwa, (env, wzor) in przypadki.items():
+            with self.subTest(nazwa), Gra(odpowiedz="2\n", env=env) as g:
+                self.assertEqual(g.czekaj_na_koniec(20), 1)
+                linie = g.bledy().splitlines()
+                self.assertEqual(len(linie), 1, g.bledy())
+                self.assertRegex(linie[0], wzor)
+
 
 if __name__ == "__main__":
     uruchom(Start)

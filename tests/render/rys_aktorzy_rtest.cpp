@@ -2,6 +2,9 @@
 // blending off again afterwards, the caught look, and the ghost's heading.
 #include "support/rys_pomoc.h"
 
+#include "render/cieniowanie.h"
+#include "render/partia.h"
+
 #include <cmath>
 
 using namespace rys;
@@ -23,22 +26,18 @@ protected:
     }
 
     // An unlit dark-blue sheet under the actor, at floor height.
-    static void Tlo()
-    {
-        glDisable(GL_LIGHTING);
-        glDisable(GL_TEXTURE_2D);
-        glColor3ub(TLO.r, TLO.g, TLO.b);
-        Kwadrat(0.0f);
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_LIGHTING);
-    }
+    static void Tlo() { Kwadrat(0.0f, {TLO.r / 255.0f, TLO.g / 255.0f, TLO.b / 255.0f, 1.0f}); }
 
-    static void Kwadrat(float y)
+    // An unlit, untextured square over the view at height y.
+    static void Kwadrat(float y, const std::array<float, 4>& kolor)
     {
-        glBegin(GL_QUADS);
-        glNormal3f(0, 1, 0);
-        glVertex3f(9.5f, y, 9.5f), glVertex3f(9.5f, y, 11.5f), glVertex3f(11.5f, y, 11.5f), glVertex3f(11.5f, y, 9.5f);
-        glEnd();
+        static Siatka kwadrat;
+        Wypelnij(kwadrat, {{9.5f, y, 9.5f, 0, 1, 0, 0, 0}, {9.5f, y, 11.5f, 0, 1, 0, 0, 0},
+                           {11.5f, y, 11.5f, 0, 1, 0, 0, 0}, {11.5f, y, 9.5f, 0, 1, 0, 0, 0}},
+                 IndeksyCzworokatow(4));
+        UstawWyglad(kolor.data(), false, 0);
+        const Egzemplarz e = Umiesc(RzutSceny, KameraSceny);
+        Rysuj(kwadrat, &e, 1);
     }
 };
 
@@ -70,12 +69,7 @@ TEST_F(Aktorzy, GraczPrzezroczystyZAlfaWgSekundBonusu)
         EXPECT_TRUE(Jak(Piksel(50, 80), TLO)) << "outside the ball";
 
         // Blending is off again: a half-alpha quad drawn over replaces what is there.
-        glDisable(GL_LIGHTING);
-        glDisable(GL_TEXTURE_2D);
-        glColor4ub(0, 200, 0, 128);
-        Kwadrat(2.0f);
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_LIGHTING);
+        Kwadrat(2.0f, {0.0f, 200 / 255.0f, 0.0f, 0.5f});
         EXPECT_TRUE(Jak(Piksel(50, 50), {0, 200, 0}));
     }
 }
@@ -129,6 +123,7 @@ TEST_F(Aktorzy, DuchyWPrzeciwnychKierunkachObroconeO180)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Duch[0].Kat = katy[k];
         Duch[0].Rysuj();
+        Oproznij();
         for (int i = 0; i < 4; ++i)
             widok[k][i] = Piksel(50 + dx[i], 50 + dz[i]);
     }
@@ -148,6 +143,7 @@ TEST_F(Aktorzy, DuchStoiWSwoimPunkcie)
     Duch[0].PozZ = 10.9f;
     Duch[0].Kat = -90;
     Duch[0].Rysuj();
+    Oproznij();
     const Punkt s = Srodek(100, 100, [](int r, int g, int) { return g > 60 && r < 20; });
     EXPECT_NEAR(s.x, 50 + 0.3 * -50 + 50 * 0.0, 1.5);
     EXPECT_NEAR(s.y, 50 + 0.4 * 50, 1.5);

@@ -16,27 +16,23 @@ struct Oko {
     double ex, ey, ez, cx, cz;
 };
 
-// Where the pellet's centre must land for the camera the game is meant to use.
+// Where the pellet's centre must land for the camera the game is meant to use: the eye looking
+// at (cx, 0, cz) with y up, a vertical field of 55 degrees, worked out here in doubles.
 Punkt Rzut(const Oko& o, double x, double y, double z, int w, int h)
 {
-    GLdouble mv[16], pr[16];
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(o.ex, o.ey, o.ez, o.cx, 0.0, o.cz, 0.0, 1.0, 0.0);
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluPerspective(55.0, double(w) / h, 1.0, 25.0);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glPopMatrix();
-    const GLint vp[4] = {0, 0, w, h};
-    Punkt p{0, 0, 1};
-    GLdouble z_;
-    gluProject(x, y, z, mv, pr, vp, &p.x, &p.y, &z_);
-    return p;
+    const double f[3] = {o.cx - o.ex, -o.ey, o.cz - o.ez};
+    const double df = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    const double przod[3] = {f[0] / df, f[1] / df, f[2] / df};
+    double bok[3] = {-przod[2], 0.0, przod[0]};   // przod x (0, 1, 0)
+    const double db = std::sqrt(bok[0] * bok[0] + bok[2] * bok[2]);
+    bok[0] /= db, bok[2] /= db;
+    const double gora[3] = {bok[1] * przod[2] - bok[2] * przod[1], bok[2] * przod[0] - bok[0] * przod[2],
+                            bok[0] * przod[1] - bok[1] * przod[0]};
+    const double v[3] = {x - o.ex, y - o.ey, z - o.ez};
+    auto kropka = [&v](const double* a) { return a[0] * v[0] + a[1] * v[1] + a[2] * v[2]; };
+    const double glebia = kropka(przod), t = std::tan(55.0 / 2 * M_PI / 180);
+    const double nx = kropka(bok) / (glebia * t * double(w) / h), ny = kropka(gora) / (glebia * t);
+    return {(nx + 1) * w / 2, (ny + 1) * h / 2, 1};
 }
 
 bool Zielony(int r, int g, int b)
@@ -148,9 +144,7 @@ TEST(Okno, WysokoscZeroDajeWaznaProjekcje)
 {
     Przygotuj(64, 48);
     ZmianaRozmiaru(64, 0);
-    GLdouble pr[16];
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    for (double v : pr)
+    for (float v : RzutSceny.m)
         EXPECT_TRUE(std::isfinite(v));
     fake::zamiany = 0;
     Wyswietlaj();

@@ -3,6 +3,7 @@
 // best scores below it.
 #include "support/rys_pomoc.h"
 
+#include "render/glify.h"
 #include "state/wyniki.h"
 
 using namespace rys;
@@ -22,10 +23,6 @@ protected:
         Przygotuj(640, 480);
         Czcionka(KodZnaku);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glColor3f(1, 1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_TEXTURE_2D);
     }
 
     // Glyph squares overlap by half; drawn without blending the later one covers the
@@ -60,8 +57,36 @@ TEST_F(Druk, ZestawyZnakow)
     EXPECT_EQ(ZnakW(200, 200), 16) << "the digit 0 starts the second row";
 }
 
-// Bytes that are not glyphs only move the pen. Byte 31 would call the list just below the
-// glyphs, the bonus sphere, whose texture bind would then colour every glyph after it.
+// A font picture twice as tall holds 512 glyphs: the first 256 keep their numbers, and a letter
+// past ASCII prints from its cell beyond them, one pen step wide; the 256-glyph picture has no
+// such cell, and the letter only moves the pen.
+TEST_F(Druk, WyzszaCzcionkaMaWiecejZnakow)
+{
+    EXPECT_EQ(IleZnakow(), 256u);
+    Czcionka(KodZnaku, 32);
+    BuildFont();
+    EXPECT_EQ(IleZnakow(), 512u);
+    const uint32_t a = KomorkaZnaku(U'\u0104', 0);   // the A with ogonek
+    ASSERT_GE(a, 256u);
+    const struct {
+        const char* napis;
+        int znak;
+    } przypadki[] = {{"A", 33}, {"0", 16}, {"\u0104A", int(a % 256)}};
+    for (const auto& p : przypadki) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glPrint(100, 100, p.napis, 0);
+        EXPECT_EQ(ZnakW(100, 100), p.znak) << p.napis;
+    }
+    EXPECT_EQ(ZnakW(110, 100), 33) << "the next character one pen step on";
+    Czcionka(KodZnaku);
+    BuildFont();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPrint(100, 100, "\u0104A", 0);
+    EXPECT_TRUE(Jak(Piksel(105, 110), CZARNY));
+    EXPECT_EQ(ZnakW(110, 100), 33);
+}
+
+// Bytes that are not glyphs only move the pen, and the glyphs after them keep their own look.
 TEST_F(Druk, BajtySpozaZnakowTylkoPrzesuwajaPioro)
 {
     glPrint(100, 100, "\x1f" "A\xff" "B\x01", 0);
@@ -73,30 +98,19 @@ TEST_F(Druk, BajtySpozaZnakowTylkoPrzesuwajaPioro)
     EXPECT_TRUE(Jak(Piksel(145, 110), KodZnaku(34)));
 }
 
-// Whatever the state before: matrices as they were, lighting and depth test on, and an
-// empty string draws nothing.
+// Whatever the state before: the scene's projection and camera as they were, the depth test on,
+// and an empty string draws nothing.
 TEST_F(Druk, StanPoDruku)
 {
-    glMatrixMode(GL_MODELVIEW);
-    glTranslatef(3, 4, 5);
-    GLfloat mv[16], pr[16], mv2[16], pr2[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-    glGetFloatv(GL_PROJECTION_MATRIX, pr);
+    KameraZGory(3.0f, 4.0f, 5.0f);
+    const Macierz rzut = RzutSceny, kamera = KameraSceny;
     for (const char* s : {"", "ab"}) {
         SCOPED_TRACE(s);
-        glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        glMatrixMode(GL_PROJECTION);
         glClear(GL_COLOR_BUFFER_BIT);
         glPrint(50, 50, s, 0);
-        GLint tryb;
-        glGetIntegerv(GL_MATRIX_MODE, &tryb);
-        EXPECT_EQ(tryb, GL_MODELVIEW);
-        glGetFloatv(GL_MODELVIEW_MATRIX, mv2);
-        glGetFloatv(GL_PROJECTION_MATRIX, pr2);
-        EXPECT_EQ(0, std::memcmp(mv, mv2, sizeof mv));
-        EXPECT_EQ(0, std::memcmp(pr, pr2, sizeof pr));
-        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+        EXPECT_EQ(0, std::memcmp(&rzut, &RzutSceny, sizeof rzut));
+        EXPECT_EQ(0, std::memcmp(&kamera, &KameraSceny, sizeof kamera));
         EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
         EXPECT_EQ(*s == 0, Jak(Piksel(55, 60), CZARNY));
     }

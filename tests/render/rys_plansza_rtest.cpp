@@ -46,15 +46,18 @@ protected:
     static std::array<uint8_t, 3> SrodekKomorki(int r, int c) { return Piksel(10 * r + 5, 10 * c + 5); }
 };
 
-TEST_F(Plansza, ListyToJedenBlokPieciu)
+// The five shapes are vertex arrays made once: five faces of a box for the block and the strip,
+// one square for the pellet and the floor, 10 by 10 quads for the bonus sphere.
+TEST_F(Plansza, PiecKsztaltowWBuforach)
 {
-    EXPECT_NE(Sciana, 0u);
-    EXPECT_EQ(Jedzenie, Sciana + 1);
-    EXPECT_EQ(Podloga, Sciana + 2);
-    EXPECT_EQ(Mur, Sciana + 3);
-    EXPECT_EQ(Bonus, Sciana + 4);
-    for (uint32_t l = Sciana; l <= Bonus; ++l)
-        EXPECT_TRUE(glIsList(l));
+    const struct {
+        const Siatka& s;
+        int trojkatow;
+    } ksztalty[] = {{Sciana, 10}, {Jedzenie, 2}, {Podloga, 2}, {Mur, 10}, {Bonus, 200}};
+    for (const auto& k : ksztalty) {
+        EXPECT_TRUE(glIsVertexArray(k.s.vao));
+        EXPECT_EQ(k.s.indeksow, 3 * k.trojkatow);
+    }
 }
 
 // The ring is the wall strips' picture whatever the border cells hold, and the drawing
@@ -138,29 +141,6 @@ TEST_F(Plansza, BonusPulsuje)
         }
         EXPECT_TRUE(Jak(Piksel(125 + p.poza, 125), PODLOGA));
     }
-}
-
-// The bonus list binds the texture name slot 4 held when it was compiled, and leaves it
-// bound: a quad drawn afterwards without a bind of its own shows that picture.
-TEST_F(Plansza, BonusWiazeTeksturePrzyKompilacji)
-{
-    const uint32_t skompilowana = texture[TEKSTURA_BONUSU];
-    texture[TEKSTURA_BONUSU] = 0;
-    Jednolita(TEKSTURA_BONUSU, {0, 255, 255});  // a new name in the slot, after the list was made
-    Tablica[20][20] = KOD_BONUS;
-    Mapa.FazaBonusu = float(M_PI / 2);
-    Calosc();
-    EXPECT_TRUE(Zolty(SrodekKomorki(20, 20)));
-
-    glColor3f(1, 1, 1);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 1, 0);
-    glVertex3f(3, 2, 3), glVertex3f(3, 2, 4), glVertex3f(4, 2, 4), glVertex3f(4, 2, 3);
-    glEnd();
-    EXPECT_TRUE(Jak(SrodekKomorki(3, 3), BONUS));
-
-    glDeleteTextures(1, &texture[TEKSTURA_BONUSU]);
-    texture[TEKSTURA_BONUSU] = skompilowana;
 }
 
 } // namespace

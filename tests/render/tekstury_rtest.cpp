@@ -77,9 +77,8 @@ TEST_F(Tekstury, BrakDuchaZostawiaPustySlotTrzeci)
     EXPECT_EQ(Parametr(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     EXPECT_EQ(Parametr(GL_TEXTURE_WRAP_S), GL_REPEAT);
     EXPECT_EQ(Parametr(GL_TEXTURE_WRAP_T), GL_REPEAT);
-    GLint tryb = 0;
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &tryb);
-    EXPECT_EQ(tryb, GL_MODULATE);
+    EXPECT_EQ(WymiaryTekstur[TEKSTURA_BONUSU].szer, 2);
+    EXPECT_EQ(WymiaryTekstur[TEKSTURA_BONUSU].wys, 2);
 
     // Rows of 6 bytes: read with GL's default 4-byte alignment they would come out wrong.
     Bajty poziom0(2 * 2 * 3);

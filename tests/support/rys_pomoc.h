@@ -1,5 +1,5 @@
-// Shared set-up of the drawing tests: an offscreen context with the game's fixed state,
-// solid test textures in the slots, the maze and font lists, a top-down camera and pixel probes.
+// Shared set-up of the drawing tests: an offscreen context with the game's shaders, solid test
+// textures in the slots, the maze's shapes and the font, a top-down camera and pixel probes.
 #pragma once
 #include "support/gl_kontekst.h"
 #include "support/stan_testow.h"
@@ -9,12 +9,12 @@
 #include "board/mapa.h"
 #include "render/czcionka.h"
 #include "render/ekran.h"
+#include "render/gl.h"
 #include "render/lista.h"
+#include "render/scena.h"
 #include "render/tekstury.h"
 #include "state/stan.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,8 +31,7 @@ struct Kolor {
 
 constexpr Kolor CZARNY{0, 0, 0};
 
-// Uploads a w x h RGB picture into texture[slot], keeping the slot's name once it has one
-// (the Bonus list holds the name it saw when it was compiled).
+// Uploads a w x h RGB picture into texture[slot], keeping the slot's name once it has one.
 inline void Tekstura(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb)
 {
     if (texture[slot] == 0)
@@ -44,7 +43,7 @@ inline void Tekstura(uint32_t slot, int w, int h, const std::vector<uint8_t>& rg
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    WymiaryTekstur[slot] = {w, h};
 }
 
 inline void Jednolita(uint32_t slot, Kolor k)
@@ -52,18 +51,19 @@ inline void Jednolita(uint32_t slot, Kolor k)
     Tekstura(slot, 1, 1, {uint8_t(k.r), uint8_t(k.g), uint8_t(k.b)});
 }
 
-// A 16x16 font picture, one texel per glyph cell, coloured by a function of the glyph number.
+// A font picture 16 glyphs wide and wiersze high, one texel per glyph cell, coloured by a
+// function of the glyph number.
 template <class F>
-void Czcionka(F kolorZnaku)
+void Czcionka(F kolorZnaku, int wiersze = 16)
 {
-    std::vector<uint8_t> rgb(16 * 16 * 3);
-    for (int g = 0; g < 256; ++g) {
-        const int wiersz = 15 - g / 16;  // glyph rows count from the top of the picture
+    std::vector<uint8_t> rgb(16 * wiersze * 3);
+    for (int g = 0; g < 16 * wiersze; ++g) {
+        const int wiersz = wiersze - 1 - g / 16;  // glyph rows count from the top of the picture
         const Kolor k = kolorZnaku(g);
         uint8_t* p = &rgb[(wiersz * 16 + g % 16) * 3];
         p[0] = uint8_t(k.r), p[1] = uint8_t(k.g), p[2] = uint8_t(k.b);
     }
-    Tekstura(TEKSTURA_CZCIONKI, 16, 16, rgb);
+    Tekstura(TEKSTURA_CZCIONKI, 16, wiersze, rgb);
 }
 
 // Everything black on black, font white: a test paints only what it looks at.
@@ -74,21 +74,21 @@ inline void CzarnaScena()
     Czcionka([](int) { return Kolor{255, 255, 255}; });
 }
 
-// A w x h frame with the fixed state, the lists and the font; a board of plain floor,
+// A w x h frame with the shaders, the shapes and the font; a board of plain floor,
 // no ghosts, the player standing still, no overlays switched on.
 inline void Przygotuj(int w, int h)
 {
     static bool gotowe = false;
     ASSERT_TRUE(UtworzKontekstGL(w, h));
     if (!gotowe) {
-        PrzygotujGrafike(CzarnaScena);
+        ASSERT_EQ(PrzygotujGrafike(CzarnaScena), "");
         gotowe = true;
     }
     CzarnaScena();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDisable(GL_BLEND);
-    glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
+    KolorDruku(1.0f, 1.0f, 1.0f, 1.0f);
     ZmianaRozmiaru(w, h);
     JakNowyProces();
     Mapa.LicznikPliku = 1;
@@ -109,13 +109,8 @@ inline void Przygotuj(int w, int h)
 // the right, world z up the screen, higher y nearer. The light (from the eye) falls on tops.
 inline void KameraZGory(float x0, float z0, float bok)
 {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(x0, x0 + bok, z0, z0 + bok, -10.0, 10.0);
-    glMatrixMode(GL_MODELVIEW);
-    const GLfloat m[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
-    glLoadMatrixf(m);
-    glEnable(GL_TEXTURE_2D);
+    RzutSceny = Orto(x0, x0 + bok, z0, z0 + bok, -10.0, 10.0);
+    KameraSceny = {{1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1}};
 }
 
 inline ::testing::AssertionResult Jak(std::array<uint8_t, 3> p, Kolor k, int tol = 4)
