@@ -72,7 +72,7 @@ protected:
     {
         std::filesystem::current_path(ZORBIT_ZRODLO);  // the game's pictures in data/gfx
         ASSERT_TRUE(UtworzKontekstGL(640, 480));
-        PrzygotujGrafike();
+        ASSERT_EQ(PrzygotujGrafike(), "");
         glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     }
 
