@@ -26,15 +26,6 @@ bool Znany(char z)
     return std::any_of(std::begin(ZNAKI), std::end(ZNAKI), [z](const auto& p) { return p.first == z; });
 }
 
-// The rows of the text: split at line feeds, a final line break and CR line ends allowed.
-Wiersze Podziel(std::string_view tekst)
-{
-    Wiersze wiersze;
-    Linie linie(tekst);
-    for (std::string_view w; linie.Nastepna(w);)
-        wiersze.push_back(w);
-    return wiersze;
-}
 
 // A character as the fault names it, quoted: control bytes escaped, any byte past ASCII as the
 // replacement character (the text is read as ASCII).
@@ -174,6 +165,15 @@ std::string Przeczytaj(const std::string& sciezka, std::string& tekst)
 
 } // namespace
 
+std::vector<std::string_view> LiniePoziomu(std::string_view tekst)
+{
+    std::vector<std::string_view> wiersze;
+    Linie linie(tekst);
+    for (std::string_view w; linie.Nastepna(w);)
+        wiersze.push_back(w);
+    return wiersze;
+}
+
 int8_t KodZnaku(char znak)
 {
     for (const auto& p : ZNAKI)
@@ -184,7 +184,7 @@ int8_t KodZnaku(char znak)
 
 std::vector<BladPoziomu> SprawdzPoziom(std::string_view tekst)
 {
-    const Wiersze wiersze = Podziel(tekst);
+    const Wiersze wiersze = LiniePoziomu(tekst);
     std::vector<BladPoziomu> bledy;
     BledyRozmiaru(wiersze, bledy);
     BledyZnakow(wiersze, bledy);
@@ -199,19 +199,9 @@ std::vector<BladPoziomu> SprawdzPoziom(std::string_view tekst)
     return bledy;
 }
 
-std::string SkompilujPoziom(std::string_view tekst)
+bool SprawdzPlikPoziomu(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,
+                        std::string& tekst)
 {
-    std::string komorki;
-    for (std::string_view w : Podziel(tekst))
-        for (char z : w)
-            komorki += static_cast<char>(KodZnaku(z));
-    return komorki;
-}
-
-bool CzytajPoziomTekstowy(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,
-                          std::string& komorki)
-{
-    std::string tekst;
     const std::string powod = Przeczytaj(sciezka, tekst);
     if (!powod.empty()) {
         bledy.push_back(nazwa + ":1:1: cannot read the file (" + powod + ")");
@@ -220,7 +210,14 @@ bool CzytajPoziomTekstowy(const std::string& sciezka, const std::string& nazwa, 
     const std::vector<BladPoziomu> znalezione = SprawdzPoziom(tekst);
     for (const BladPoziomu& b : znalezione)
         bledy.push_back(nazwa + ":" + Liczba(b.Wiersz) + ":" + Liczba(b.Kolumna) + ": " + b.Powod);
-    if (!znalezione.empty())
+    return znalezione.empty();
+}
+
+bool CzytajPoziomTekstowy(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,
+                          std::string& komorki)
+{
+    std::string tekst;
+    if (!SprawdzPlikPoziomu(sciezka, nazwa, bledy, tekst))
         return false;
     komorki = SkompilujPoziom(tekst);
     return true;

@@ -25,6 +25,21 @@ bool SumaPliku(const std::string& sciezka, uint32_t& suma)
     return !plik.bad();
 }
 
+// A level's checksum: of a map file's bytes, of the board a level text compiles to. So a demo
+// names the board as played, and a text read otherwise by another version of the game is
+// another level. A faulty text is missing: the game ends there.
+bool SumaPoziomu(const std::string& sciezka, bool tekst, uint32_t& suma)
+{
+    if (!tekst)
+        return SumaPliku(sciezka, suma);
+    std::vector<std::string> bledy;
+    std::string komorki;
+    if (!CzytajPoziomTekstowy(sciezka, sciezka, bledy, komorki))
+        return false;
+    suma = Crc32(komorki.data(), komorki.size());
+    return true;
+}
+
 std::string BezKatalogu(const std::string& sciezka)
 {
     return sciezka.substr(sciezka.rfind('/') + 1);
@@ -94,7 +109,7 @@ std::vector<PlikPoziomu> PoziomyGry()
     for (int32_t numer = 0;; ++numer) {
         const std::string sciezka = NazwaPlikuPoziomu(numer);
         PlikPoziomu p{BezKatalogu(sciezka)};
-        p.Jest = SumaPliku(sciezka, p.Suma);
+        p.Jest = SumaPoziomu(sciezka, numer > 0 && PoziomyTekstowe, p.Suma);
         if (!p.Jest && numer > 0)
             return poziomy;   // the game ends here, whatever higher numbers there are
         poziomy.push_back(p);

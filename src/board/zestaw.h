@@ -25,7 +25,8 @@ std::string NazwaISuma(const PlikPoziomu& p);
 
 // The level files the game can read: data/mapy/intro.map, then 1.map, 2.map, ... (or the
 // player's 1.txt, 2.txt, ...) in KatalogPoziomow, up to the first number without a file, where
-// the game ends. A level text's checksum is of its text.
+// the game ends. A level text's checksum is of the board it compiles to (its cells, as a map
+// file holds them), so that it names the board as played.
 std::vector<PlikPoziomu> PoziomyGry();
 
 // --levels: the numbered levels in the player's folder katalog, map files (1.map, 2.map, ...) or

@@ -56,6 +56,8 @@ void Sprawdz(Opcje& o)
     else if ((o.SprawdzPoziomy || !o.KompilujDo.empty())
              && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty()))
         o.Blad = _("--check-level and --compile-level take level files, not a game");
+    else if (o.Z11 && (!o.SprawdzPoziomy || !o.KompilujDo.empty()))
+        o.Blad = _("--from-1.1 goes with --check-level");
 }
 
 // The options that name a file or a folder.
@@ -98,6 +100,8 @@ Opcje CzytajOpcje(int& argc, char** argv)
             o.Skrot = true;
         else if (arg == "--check-level")
             o.SprawdzPoziomy = true;
+        else if (arg == "--from-1.1")
+            o.Z11 = true;
         else if (!ZNazwa(arg, i, argc, argv, o) && !Limit(arg, i, argc, argv, o))
             o.Blad = Wstaw(_("unknown option %s"), {arg});
     }
@@ -147,6 +151,9 @@ void DrukujUzycie(std::ostream& wy)
             "  --lang CODE      speak the language CODE (pl, en, de, fr, es) in this run\n"
             "  --help           show this help and exit\n"
             "  --version        show the version and exit\n")
+       << _("  --check-level --from-1.1 FILE\n"
+            "                   write on standard output the level text that plays the board FILE\n"
+            "                   played in version 1.1, whose level texts read mirrored\n")
        << "\n"
        << _("Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
             "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
@@ -158,6 +165,8 @@ void DrukujUzycie(std::ostream& wy)
        << _("A level text is 25 lines of 25 characters, one a cell: '#' wall, '.' pellet, 'B' bonus,\n"
             "'G' ghost start (at most 30), 'P' player start (exactly one), space floor. The border\n"
             "is all walls, there is a pellet, and every pellet and bonus can be reached from 'P'.\n")
+       << _("It reads as the board appears when play starts: the first line is the far side of the\n"
+            "screen, the first character the left.\n")
        << "\n"
        << _("Sound on or off, the camera height, the frame-rate display and the frame limit are kept\n"
             "in $XDG_CONFIG_HOME/zorbit3d/ustawienia (by default ~/.config/zorbit3d/ustawienia), a\n"

@@ -55,6 +55,19 @@ int SprawdzPlikiPoziomow(const std::vector<std::string>& pliki, const std::strin
     return status;
 }
 
+int PrzepiszZWersji11(const std::string& plik, std::ostream& wy)
+{
+    std::vector<std::string> linie;
+    std::string tekst;
+    const bool czysty = SprawdzPlikPoziomu(plik, plik, linie, tekst);
+    for (const std::string& l : linie)
+        wy << l << '\n';
+    if (czysty)
+        wy << TekstZWersji11(tekst);
+    wy.flush();
+    return czysty ? 0 : 1;
+}
+
 bool UzyjPoziomowGracza(const std::string& katalog, std::ostream& bledy)
 {
     std::vector<std::string> linie;

@@ -11,6 +11,11 @@
 int SprawdzPlikiPoziomow(const std::vector<std::string>& pliki, const std::string& katalogMap, std::ostream& wy,
                          std::ostream& bledy);
 
+// --check-level --from-1.1 FILE: the text that plays, in this version, the board the level text
+// FILE played in version 1.1, on wy; 0. A faulty FILE gets its faults on wy as --check-level gives
+// them, and 1.
+int PrzepiszZWersji11(const std::string& plik, std::ostream& wy);
+
 // --levels DIR, before the start-up changes into the data folder: the folder's levels become the
 // game's. False, with the reason or every fault of its level texts on bledy, when they cannot.
 bool UzyjPoziomowGracza(const std::string& katalog, std::ostream& bledy);

@@ -140,6 +140,12 @@ int SprawdzPlikiZLinii(const Opcje& opcje, int argc, char** argv)
         std::cerr << "zorbit3d: " << _("--check-level and --compile-level need level files") << "\n";
         return 2;
     }
+    if (opcje.Z11) {
+        if (pliki.size() == 1)
+            return PrzepiszZWersji11(pliki[0], std::cout);
+        std::cerr << "zorbit3d: " << _("--from-1.1 takes one level file") << "\n";
+        return 2;
+    }
     return SprawdzPlikiPoziomow(pliki, opcje.KompilujDo, std::cout, std::cerr);
 }
 

@@ -111,15 +111,49 @@ TEST(PoziomTekst, WszystkieBledyNarazWKolejnosciMiejsc)
                                         "25:4: border cell is not a wall '#'"}));
 }
 
-TEST(PoziomTekst, KomorkiWierszPoWierszu)
+// The text reads as the play camera shows the board: its first line is the far side (the board's
+// high column numbers), its first character the left (high row numbers).
+TEST(PoziomTekst, KomorkiJakJeWidziKamera)
 {
-    const std::string komorki = SkompilujPoziom(Plansza());
+    const std::string komorki = SkompilujPoziom(Plansza({{2, 7, 'B'}}));
     ASSERT_EQ(komorki.size(), static_cast<std::size_t>(MAX * MAX));
-    EXPECT_EQ(komorki.substr(0, MAX), std::string(MAX, KOD_SCIANA));
-    EXPECT_EQ(komorki.substr(MAX, 5),
-              (std::string{KOD_SCIANA, KOD_START_ZORBITA, KOD_JEDZENIE, KOD_JEDZENIE, KOD_PODLOGA}));
-    EXPECT_EQ(komorki[5 * MAX + 5], KOD_START_DUCHA);
-    EXPECT_EQ(komorki[9 * MAX + 9], KOD_BONUS);
+    const auto kod = [&](int x, int z) { return komorki[x * MAX + z]; };
+    const struct {
+        int x, z;
+        int8_t kod;
+    } komorka[] = {
+        {23, 23, KOD_START_ZORBITA},   // line 2, character 2
+        {22, 23, KOD_JEDZENIE},        // line 2, character 3
+        {21, 23, KOD_JEDZENIE},
+        {20, 23, KOD_PODLOGA},
+        {23, 22, KOD_PODLOGA},
+        {17, 22, KOD_BONUS},           // line 3, character 8
+        {19, 19, KOD_START_DUCHA},
+        {15, 15, KOD_BONUS},
+        {0, 7, KOD_SCIANA},
+        {24, 7, KOD_SCIANA},
+    };
+    for (const auto& k : komorka)
+        EXPECT_EQ(kod(k.x, k.z), k.kod) << k.x << "," << k.z;
+    for (int l = 0; l < MAX; ++l)
+        for (int c = 0; c < MAX; ++c) {
+            const auto [x, z] = KomorkaZnaku(l, c);
+            EXPECT_EQ(ZnakKomorki(x, z), std::make_pair(l, c));
+        }
+}
+
+// A 1.1 text, where line l, character c was the cell [l][c], written anew plays the same board.
+TEST(PoziomTekst, TekstZWersji11GraTeSamaPlansze)
+{
+    const std::string stary = Plansza({{2, 7, 'B'}, {3, 20, 'G'}});
+    std::string komorki11;
+    for (char z : stary)
+        if (z != '\n')
+            komorki11 += static_cast<char>(KodZnaku(z));
+    const std::string nowy = TekstZWersji11(stary);
+    EXPECT_TRUE(SprawdzPoziom(nowy).empty());
+    EXPECT_EQ(SkompilujPoziom(nowy), komorki11);
+    EXPECT_EQ(TekstZWersji11(nowy), stary);   // a reflection: twice is the text again
 }
 
 TEST(PoziomTekst, KonceWierszyCrlfIBezOstatniego)

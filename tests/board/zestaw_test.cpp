@@ -1,6 +1,7 @@
 // The player's own levels (--levels): which folders are refused and why, the level texts checked
 // before anything changes, and the chosen folder's levels named, summed and loaded.
 #include "board/mapa.h"
+#include "board/poziom_tekst.h"
 #include "board/zestaw.h"
 #include "support/katalog_gry.h"
 #include "support/katalog_tymczasowy.h"
@@ -92,9 +93,12 @@ TEST_F(PoziomyGracza, TekstyGraneZPelnejSciezki)
     EXPECT_EQ(NazwaPlikuPoziomu(0), "data/mapy/intro.map");
     EXPECT_EQ(NazwaPlikuPoziomu(2), (moje / "2.txt").string());
 
-    // A level text's checksum is of its text; the set ends at the first number missing.
+    // A level text's checksum is of the board it compiles to, not of its text: a demo names the
+    // board as played. The set ends at the first number missing.
     const std::string tekst = Poziom1();
-    const uint32_t suma = Crc32(tekst.data(), tekst.size());
+    const std::string komorki = SkompilujPoziom(tekst);
+    const uint32_t suma = Crc32(komorki.data(), komorki.size());
+    ASSERT_NE(suma, Crc32(tekst.data(), tekst.size()));
     const std::vector<PlikPoziomu> zestaw = PoziomyGry();
     ASSERT_EQ(zestaw.size(), 3u);
     EXPECT_EQ(zestaw[0].Nazwa, "intro.map");
@@ -110,7 +114,8 @@ TEST_F(PoziomyGracza, TekstyGraneZPelnejSciezki)
     EXPECT_EQ(Tablica[0][0], KOD_SCIANA);
     EXPECT_EQ(static_cast<std::size_t>(IleJedzenia), std::count(tekst.begin(), tekst.end(), '.'));
     const std::size_t p = tekst.find('P');
-    EXPECT_EQ(Tablica[p / (MAX + 1)][p % (MAX + 1)], KOD_START_ZORBITA);
+    const auto [x, z] = KomorkaZnaku(static_cast<int>(p / (MAX + 1)), static_cast<int>(p % (MAX + 1)));
+    EXPECT_EQ(Tablica[x][z], KOD_START_ZORBITA);
 
     // A text turned faulty after the start plays as a missing file: the game ends there.
     KatalogTymczasowy::Zapisz((moje / "2.txt").string(), "#");

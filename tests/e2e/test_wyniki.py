@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from przybornik import (BEZ_EKRANU, BIN, ZRODLO, Gra, czekaj, komorki, plansza, powtorka, tymczasowe_xdg, uruchom,
-                        wiersz)
+                        kolumna)
 
 DEMA = os.path.join(ZRODLO, "tests", "demo")
 NAGLOWEK = " #    score  level  date        player\n"
@@ -18,7 +18,7 @@ NAGLOWEK = " #    score  level  date        player\n"
 def korytarz():
     """Walls but for a short corridor: the player, three pellets towards a ghost at its end; and a
     walled-in pellet, so that the level is never cleared and the ghost takes every life."""
-    return komorki(plansza(*wiersz(1, 1, "P...G"), (3, 1, "."), wnetrze="#"))
+    return komorki(plansza(*kolumna(23, 23, "P...G"), (23, 21, "."), wnetrze="#"))
 
 
 def dane(katalog):

@@ -90,6 +90,8 @@ TEST(Opcje, ZleLinieMowiaCoNieTak)
         {{"--levels"}, "option --levels needs a folder"},
         {{"--check-level", "a.txt", "--levels", "moje"}, "--check-level and --compile-level take level files, not a game"},
         {{"--compile-level=mapy", "--record", "a"}, "--check-level and --compile-level take level files, not a game"},
+        {{"--from-1.1", "a.txt"}, "--from-1.1 goes with --check-level"},
+        {{"--compile-level", "mapy", "--check-level", "--from-1.1"}, "--from-1.1 goes with --check-level"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.slowa.front());
@@ -118,7 +120,7 @@ TEST(Opcje, UzycieIWersja)
     DrukujWersje(wersja);
     for (const char* opcja : {"--window", "--fullscreen", "--record FILE", "--replay FILE", "--dump", "--state-hash", "--scores",
                               "--help", "--version", "--levels DIR", "--check-level FILE...",
-                              "--compile-level DIR FILE...", "-display"})
+                              "--compile-level DIR FILE...", "--check-level --from-1.1 FILE", "-display"})
         EXPECT_NE(uzycie.str().find(opcja), std::string::npos) << opcja;
     EXPECT_EQ(wersja.str(), std::string("Zorbit3D ") + ZORBIT_WERSJA_TESTU + "\n");
 }

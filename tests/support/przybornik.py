@@ -106,9 +106,17 @@ def wiersz(r, c, znaki):
     return [(r, c + i, z) for i, z in enumerate(znaki)]
 
 
+def kolumna(r, c, znaki):
+    """Changes for plansza: znaki written up the screen from line r, character c (to lower lines)."""
+    return [(r - i, c, z) for i, z in enumerate(znaki)]
+
+
 def komorki(tekst):
-    """A map file's bytes: the cell codes of a level text's characters, line after line."""
-    return bytes(KODY[z] for z in tekst if z != "\n")
+    """A map file's bytes: the cell codes of a level text's characters, the board's row after row.
+    The text reads as the play camera shows the board: line l, character c is the cell
+    [BOK-1-c][BOK-1-l] (src/board/poziom_tekst.h)."""
+    linie = tekst.split("\n")
+    return bytes(KODY[linie[BOK - 1 - c][BOK - 1 - r]] for r in range(BOK) for c in range(BOK))
 
 
 def powtorka(demo, katalog, *argumenty, env=None, program=None, timeout=120):

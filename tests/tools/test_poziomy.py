@@ -86,13 +86,14 @@ class Bledne(unittest.TestCase):
 
 
 class Kompilacja(unittest.TestCase):
-    def test_bajty_to_kody_komorek_wiersz_po_wierszu(self):
+    def test_bajty_to_kody_komorek_jak_widzi_kamera(self):
+        # Line l, character c of the text is the cell [24 - c][24 - l], the map's byte 25 * row + column.
         dane = poziomy.skompiluj(plansza())
         self.assertEqual(len(dane), 625)
         self.assertEqual(dane[:25], bytes([1] * 25))
-        self.assertEqual(dane[25:30], bytes([1, 5, 2, 2, 0]))
-        self.assertEqual(dane[5 * 25 + 5], 3)
-        self.assertEqual(dane[9 * 25 + 9], 4)
+        self.assertEqual([dane[25 * r + 23] for r in (23, 22, 21, 20)], [5, 2, 2, 0])
+        self.assertEqual(dane[19 * 25 + 19], 3)
+        self.assertEqual(dane[15 * 25 + 15], 4)
 
     def test_konce_wierszy_crlf_i_brak_ostatniego(self):
         tekst = plansza()

@@ -19,7 +19,7 @@ import poziomy
 
 BOK = poziomy.BOK
 KIERUNKI = ((0, 1), (1, 0), (0, -1), (-1, 0))
-START = (1, 1)          # the player starts top left, as on levels 1-10
+START = (1, 1)          # the player starts in the board's corner [1][1], as on levels 1-10
 ILE_DUCHOW = poziomy.MAX_DUCHOW
 KROKI_SYMULACJI = 2000  # ghost steps (one a cell) counted for the traffic of the crossings
 
@@ -307,7 +307,9 @@ def zrob(projekt):
     for znak, komorki in (('G', duchy), ('B', premie), ('P', [START])):
         for r, c in komorki:
             siatka[r][c] = znak
-    return ''.join(''.join(w) + '\n' for w in siatka)
+    # The board is made by its cells [row][column]; its text reads as the play camera shows it,
+    # line l, character c being the cell [BOK-1-c][BOK-1-l] (src/board/poziom_tekst.h).
+    return ''.join(''.join(siatka[BOK - 1 - c][BOK - 1 - l] for c in range(BOK)) + '\n' for l in range(BOK))
 
 
 def main(argv=None):
