@@ -1,5 +1,6 @@
 """Golden screenshots of the real program: the title, the menu, the level banner, play, the
-in-game menu and the end screen, compared with the committed pictures in wzorce/.
+in-game menu and the end screen in the game's own words, and the menu and play in each language
+(menu_CODE, gra_CODE), compared with the committed pictures in wzorce/.
 
 The boards are the shipped ones without their ghosts and bonuses (both move or pulse at
 random or with the frame time); what still changes between runs is the turn of the pellets.
@@ -7,6 +8,8 @@ Pictures are compared as 8x8-pixel block means, which also hides the few-unit di
 between Mesa versions, plus a bound on the mean difference over the whole picture.
 
     cmake --build build --target odnow_wzorce    # redraw wzorce/*.png after a wanted change
+    PYTHONPATH=tests/support python3 tests/e2e/test_zrzuty.py --zapisz --jezyki
+                                                  # only the languages' (a translation changed)
 """
 import os
 import shutil
@@ -16,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-from przybornik import KODY, ZRODLO, Gra, czekaj, czytaj_ppm, uruchom
+from przybornik import JEZYKI, KODY, ZRODLO, Gra, czekaj, czytaj_ppm, uruchom
 
 WZORCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wzorce")
 BLOK = 8
@@ -51,9 +54,12 @@ def dane(katalog, przerob, poziomy):
     return katalog
 
 
-def klatki(katalog):
-    """Runs through the screens and yields (name, taker) for each: taker(path) saves it."""
-    with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "a"), bez_ruchomych, ["intro.map", "1.map"])) as g:
+def klatki(katalog, jezyk=None):
+    """Runs through the screens and yields (name, taker) for each: taker(path) saves it. In
+    jezyk, only the menu and play, named menu_CODE and gra_CODE."""
+    with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "a" + (jezyk or "")), bez_ruchomych,
+                                        ["intro.map", "1.map"]),
+             env={"LANGUAGE": jezyk} if jezyk else None) as g:
         g.okno()
         # A slow start (a loaded machine, a sanitizer build) maps the window before its first frame.
         czekaj(lambda: len(set(g.piksele()[2][::997])) > 8, 30, "the first drawn frame")
@@ -62,7 +68,12 @@ def klatki(katalog):
             if klawisz:
                 g.klawisz(klawisz)
             time.sleep(KLATKA)
-            yield nazwa, g.zrzut
+            if not jezyk:
+                yield nazwa, g.zrzut
+            elif nazwa in ("menu", "gra"):
+                yield nazwa + "_" + jezyk, g.zrzut
+    if jezyk:
+        return
     # Eating the only pellet ends level 1, and there is no level 2: the end screen. Its picture
     # is the one without best scores: no folder can be made for them under a device, so the
     # point scored is not kept and no row is drawn (the rows are probed in tests/render).
@@ -111,7 +122,7 @@ class Zrzuty(unittest.TestCase):
     def test_ekrany_jak_wzorce(self):
         katalog = tempfile.mkdtemp(prefix="zorbit-zrzuty-")
         try:
-            for nazwa, zrob in klatki(katalog):
+            for nazwa, zrob in (k for jezyk in [None] + JEZYKI for k in klatki(katalog, jezyk)):
                 with self.subTest(nazwa):
                     teraz = zrob(os.path.join(katalog, nazwa + ".png"))
                     blok, srednio = roznica(obraz(teraz), obraz(os.path.join(WZORCE, nazwa + ".png")))
@@ -134,11 +145,11 @@ class Zrzuty(unittest.TestCase):
         self.assertGreater(blok, NAJWIECEJ_W_BLOKU)
 
 
-def zapisz():
+def zapisz(jezyki):
     os.makedirs(WZORCE, exist_ok=True)
     katalog = tempfile.mkdtemp(prefix="zorbit-zrzuty-")
     try:
-        for nazwa, zrob in klatki(katalog):
+        for nazwa, zrob in (k for jezyk in jezyki for k in klatki(katalog, jezyk)):
             zrob(os.path.join(WZORCE, nazwa + ".png"))
             print("wrote", os.path.join(WZORCE, nazwa + ".png"))
     finally:
@@ -147,6 +158,6 @@ def zapisz():
 
 if __name__ == "__main__":
     if "--zapisz" in sys.argv:
-        zapisz()
+        zapisz(JEZYKI if "--jezyki" in sys.argv else [None] + JEZYKI)
     else:
         uruchom(Zrzuty)

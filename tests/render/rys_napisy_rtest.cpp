@@ -86,6 +86,23 @@ TEST_F(Druk, WyzszaCzcionkaMaWiecejZnakow)
     EXPECT_EQ(ZnakW(110, 100), 33);
 }
 
+// In the game's font picture (its 512 cells) a character it lacks, and a byte that is no UTF-8,
+// draw the placeholder's cell, one pen step each: never a stray glyph, never nothing.
+TEST_F(Druk, ZastepczyDlaBrakujacego)
+{
+    Czcionka([](int g) { return g == 256 || g == 384 ? Kolor{255, 255, 255} : CZARNY; }, 32);
+    BuildFont();
+    for (int zestaw : {0, 1}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glPrint(100, 100, "\u20ac" "a\xff", zestaw);   // the euro sign, a letter, a stray byte
+        EXPECT_TRUE(Jak(Piksel(105, 110), Kolor{255, 255, 255})) << zestaw;
+        EXPECT_TRUE(Jak(Piksel(115, 110), CZARNY)) << zestaw;
+        EXPECT_TRUE(Jak(Piksel(125, 110), Kolor{255, 255, 255})) << zestaw;
+    }
+    Czcionka(KodZnaku);
+    BuildFont();
+}
+
 // Bytes that are not glyphs only move the pen, and the glyphs after them keep their own look.
 TEST_F(Druk, BajtySpozaZnakowTylkoPrzesuwajaPioro)
 {

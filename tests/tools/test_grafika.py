@@ -7,6 +7,7 @@ import struct
 import unittest
 import zlib
 
+import glify
 import grafika
 from odtworz import porownaj_z_danymi
 
@@ -171,8 +172,24 @@ class Czcionka(unittest.TestCase):
         self.assertGreater(min(y for _, y in podkreslenie), self.kom // 2)
 
     def test_wiersze_poza_zestawami_sa_czarne(self):
-        for g in list(range(96, 128)) + list(range(224, 256)):
+        ile = 1 + len(glify.DODATKOWE)
+        for g in list(range(96, 128)) + list(range(224, 256)) + list(range(256 + ile, 384)) + list(range(384 + ile, 512)):
             self.assertEqual(self.tusz(g), set(), g)
+
+    def test_litery_jezykow_i_zastepczy(self):
+        """Each letter past ASCII in both sets, the bold one wider, none the placeholder's; a
+        mark over a letter inks the rows above the letters' x-height."""
+        zastepczy = self.tusz(256)
+        for i, znak in enumerate(glify.DODATKOWE):
+            with self.subTest(znak=znak):
+                cienka, gruba = self.tusz(257 + i), self.tusz(385 + i)
+                self.assertGreater(len(cienka), 10)
+                self.assertLess(max(x for x, _ in gruba), self.kom // 2)
+                self.assertGreater(len(gruba), len(cienka))
+                self.assertNotEqual(cienka, zastepczy)
+        self.assertGreaterEqual(min(y for _, y in self.tusz(ord('a') - 32)), 8, 'x-height: glyph row 2')
+        for znak in 'éÉñüÜŻ':
+            self.assertLess(min(y for _, y in self.tusz(257 + glify.DODATKOWE.index(znak))), 8, znak)
 
 
 if __name__ == '__main__':

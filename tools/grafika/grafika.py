@@ -297,14 +297,17 @@ def rysuj_glif(obraz, znak, x0, y0_gora, sx, sy, kolor_w, pogrub=0):
 
 
 def czcionka():
-    """The 16 by 16 glyph grid: characters 32..127 in rows 0..5 (counted from the top),
-    the same in bold in rows 8..13. Ink sits in the left half of each 32-pixel cell,
-    because the game advances the pen by half a glyph square."""
-    obraz = Obraz(512, 512)
+    """The 16 by 32 glyph grid: characters 32..127 in rows 0..5 (counted from the top),
+    the same in bold in rows 8..13; from row 16 the placeholder and the other letters
+    (glify.DODATKOWE), 128 cells a set, the bold ones from row 24. Ink sits in the left half
+    of each 32-pixel cell, because the game advances the pen by half a glyph square."""
+    obraz = Obraz(512, 1024)
+    znaki = [(chr(kod), kod - 32) for kod in range(32, 128)]
+    znaki += [(znak, 256 + i) for i, znak in enumerate(glify.ZASTEPCZY + glify.DODATKOWE)]
     for zestaw, pogrub in ((0, 0), (1, 1)):
-        for kod in range(32, 128):
-            g = kod - 32 + 128 * zestaw
-            rysuj_glif(obraz, chr(kod), 32 * (g % 16) + 3, 32 * (g // 16) + 2, 2, 3,
+        for znak, komorka in znaki:
+            g = komorka + 128 * zestaw
+            rysuj_glif(obraz, znak, 32 * (g % 16) + 3, 32 * (g // 16) + 2, 2, 3,
                        lambda _w: (255, 255, 255), pogrub)
     return obraz
 
