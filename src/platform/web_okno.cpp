@@ -1,6 +1,7 @@
 // The window in the browser: the page's canvas with a WebGL 2 context, the keys, the page's frame
 // loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
 #include "platform/okno.h"
+#include "platform/ostatni_krok.h"
 
 #include "platform/kody_klawiszy.h"
 
@@ -99,6 +100,12 @@ void Klatka()
         Zarejestrowane.krok();
 }
 
+const char* Zamykana(int, const void*, void*)
+{
+    WykonajOstatniKrok();
+    return nullptr;   // no question to the player
+}
+
 } // namespace
 
 void UstawLimitKlatek(int naSekunde)
@@ -131,6 +138,8 @@ void ZarejestrujWywolania(const Wywolania& w)
     // On the canvas: keys typed into the page's name field are not the game's.
     emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
+    // A page has no signals and its loop never returns: its closing is the game's end.
+    emscripten_set_beforeunload_callback(nullptr, Zamykana);
     if (w.rozmiar)
         w.rozmiar(640, 480);
     Przerysuj = true;
@@ -162,11 +171,9 @@ void ZamienBufory() {}
 void ZakonczProgram(int status)
 {
     emscripten_cancel_main_loop();
+    WykonajOstatniKrok();
     std::exit(status);
 }
-
-// A page has no signals; its closing ends everything without a word.
-void ZakonczenieZawszePrzezExit() {}
 
 void BezOkna()
 {
