@@ -81,7 +81,8 @@ void KoniecPoSekundzie(int)
     _exit(128 + Sygnal);
 }
 
-// Nothing but a flag may be touched in a handler: the exit itself happens here, between callbacks.
+// The handler only notes the signal and arms its deadline: the exit itself happens here, between
+// callbacks.
 void StrazSygnalow(int)
 {
     if (Sygnal != 0)
