@@ -100,12 +100,6 @@ void Klatka()
         Zarejestrowane.krok();
 }
 
-const char* Zamykana(int, const void*, void*)
-{
-    WykonajOstatniKrok();
-    return nullptr;   // no question to the player
-}
-
 } // namespace
 
 void UstawLimitKlatek(int naSekunde)
@@ -138,8 +132,6 @@ void ZarejestrujWywolania(const Wywolania& w)
     // On the canvas: keys typed into the page's name field are not the game's.
     emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
-    // A page has no signals and its loop never returns: its closing is the game's end.
-    emscripten_set_beforeunload_callback(nullptr, Zamykana);
     if (w.rozmiar)
         w.rozmiar(640, 480);
     Przerysuj = true;
