@@ -12,7 +12,7 @@ import time
 import unittest
 import zlib
 
-from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, swieze_xdg, uruchom
+from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, plansza, swieze_xdg, uruchom, wiersz
 
 NIKT = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]   # an ordinary user: modes bind
 DEMO = os.path.join(ZRODLO, "tests", "demo", "menu.demo")
@@ -20,12 +20,10 @@ NAJWIEKSZE_DEMO = 16 << 20
 Z_DANYMI = dict(BEZ_EKRANU, ZORBIT_DANE=ZRODLO)   # no "no data/" line beside the one looked for
 
 
-def plansza(znak="."):
+def korytarz(znak="."):
     """A clean level text: all walls but a corridor along row 1, the player and four pellets;
     znak in place of the last pellet."""
-    w = [["#"] * BOK for _ in range(BOK)]
-    w[1][1:6] = ["P", ".", ".", ".", znak]
-    return "".join("".join(r) + "\n" for r in w)
+    return plansza(*wiersz(1, 1, "P..." + znak), wnetrze="#")
 
 
 def zapisz(sciezka, tresc, tryb=0o644):
@@ -88,12 +86,12 @@ BEZ_OKNA = {
                                 chronione=["moje/1.map"]),
     "folder_nie_do_czytania": Bez(lambda k: (zapisz(k + "/moje/1.map", bytes(BOK * BOK)), os.chmod(k + "/moje", 0o300)),
                                   ["--levels", "moje"], 2, "zorbit3d: moje: Permission denied", nikt=True),
-    "tekst_za_duzy": Bez(lambda k: zapisz(k + "/moje/1.txt", plansza() * 200), ["--check-level", "moje/1.txt"], 1,
+    "tekst_za_duzy": Bez(lambda k: zapisz(k + "/moje/1.txt", korytarz() * 200), ["--check-level", "moje/1.txt"], 1,
                          "moje/1.txt:1:1: cannot read the file (over 65536 bytes)", "stdout"),
-    "litera_z_akcentem": Bez(lambda k: zapisz(k + "/moje/1.txt", plansza("\u00e9")), ["--check-level", "moje/1.txt"], 1,
+    "litera_z_akcentem": Bez(lambda k: zapisz(k + "/moje/1.txt", korytarz("\u00e9")), ["--check-level", "moje/1.txt"], 1,
                              "moje/1.txt:2:6: unknown character '\u00e9' (U+00E9)", "stdout",
                              chronione=["moje/1.txt"]),
-    "bajt_spoza_utf8": Bez(lambda k: zapisz(k + "/moje/1.txt", plansza("\udcff").encode(errors="surrogateescape")),
+    "bajt_spoza_utf8": Bez(lambda k: zapisz(k + "/moje/1.txt", korytarz("\udcff").encode(errors="surrogateescape")),
                            ["--check-level", "moje/1.txt"], 1, "moje/1.txt:2:6: unknown character '\\xff'", "stdout"),
 }
 
@@ -185,7 +183,7 @@ class ZOknem(unittest.TestCase):
     def test_wyniki_przez_dowiazanie(self):
         """A corridor of four pellets and no level 2: the end screen enters the game, which is then
         left by a kill, as a player may."""
-        tekst = plansza().encode()
+        tekst = korytarz().encode()
         with open(os.path.join(ZRODLO, "data", "mapy", "intro.map"), "rb") as f:
             tabela = id_zestawu([("intro.map", f.read()), ("1.txt", tekst)])
         domowy = tempfile.mkdtemp(prefix="zorbit-pliki-")
