@@ -12,7 +12,7 @@ from test_pokoje import zglos
 
 # The C library's functions a room may call: they work on memory and text alone. __cxa_atexit is
 # how the compiler destroys static objects; a room's own exit work goes through the platform.
-CZYSTE = {"memchr", "memcmp", "memcpy", "memmove", "memset", "snprintf", "strlen", "__cxa_atexit",
+CZYSTE = {"memchr", "memcmp", "memcpy", "memmove", "memset", "snprintf", "strcmp", "strlen", "__cxa_atexit",
           "__stack_chk_fail"}
 
 # The C++ library's calls to the machine, by their demangled names.

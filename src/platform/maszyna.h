@@ -14,5 +14,6 @@ std::string DataLokalna();
 // The data folder's search: the running program's own path; empty when it cannot be told.
 std::string SciezkaProgramu();
 
-// The data folder's search: an environment variable's value; nullptr when it is not set.
+// The data folder's search and the language's choice: an environment variable's value; nullptr
+// when it is not set.
 const char* ZmiennaSrodowiska(const char* nazwa);
