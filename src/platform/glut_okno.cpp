@@ -67,11 +67,11 @@ void StatusOkna(int status)
 
 // The first SIGTERM or SIGINT is left to the main loop, which ends the game through its last
 // step; a game too busy to get there is ended a second later all the same, and a second signal
-// ends it at once. Either way only what was already written stays.
+// ends it at once, with its own status. Either way only what was already written stays.
 void ZapamietajSygnal(int numer)
 {
     if (Sygnal != 0)
-        _exit(128 + Sygnal);
+        _exit(128 + numer);
     Sygnal = numer;
     alarm(1);
 }

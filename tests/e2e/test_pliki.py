@@ -220,27 +220,27 @@ class OknoISygnaly(unittest.TestCase):
                                         " it is 1024x768\n")
 
     def test_sygnal_konczy_gre_ktora_czeka(self):
-        """The exit sound holds the game for up to three seconds (ten minutes long, at one sample a
-        second); a SIGTERM then ends it within a second, a second signal at once, each keeping the
-        demo recorded so far."""
-        for sygnaly, najdluzej in (([signal.SIGTERM], 1.5), ([signal.SIGTERM, signal.SIGINT], 0.5)):
+        """The exit sound holds the game for three seconds (ten minutes long, at one sample a
+        second), after which it would leave with status 0. A SIGTERM meanwhile ends it with 143:
+        the main loop is not free to see it, so a second after it the game ends all the same. A
+        second signal ends it at once, with that signal's status. Each keeps the demo so far."""
+        for sygnaly, status in (([signal.SIGTERM], 128 + signal.SIGTERM),
+                                ([signal.SIGTERM, signal.SIGINT], 128 + signal.SIGINT)):
             with self.subTest(sygnaly), tempfile.TemporaryDirectory(prefix="zorbit-pliki-") as dane:
-                os.symlink(os.path.join(ZRODLO, "data", "mapy"), os.path.join(dane, "mapy"))
-                os.symlink(os.path.join(ZRODLO, "data", "gfx"), os.path.join(dane, "gfx"))
+                for nazwa in ("mapy", "gfx"):
+                    os.symlink(os.path.join(ZRODLO, "data", nazwa), os.path.join(dane, nazwa))
                 os.makedirs(os.path.join(dane, "sfx"))
                 for nazwa in os.listdir(os.path.join(ZRODLO, "data", "sfx")):
-                    os.symlink(os.path.join(ZRODLO, "data", "sfx", nazwa), os.path.join(dane, "sfx", nazwa))
-                os.remove(os.path.join(dane, "sfx", "menu2.wav"))
+                    if nazwa != "menu2.wav":
+                        os.symlink(os.path.join(ZRODLO, "data", "sfx", nazwa), os.path.join(dane, "sfx", nazwa))
                 zapisz(os.path.join(dane, "sfx", "menu2.wav"), wav_na_dziesiec_minut())
                 with Gra(odpowiedz=None, dane=dane, argumenty=["--window", "--record", "gra.demo"]) as g:
                     g.okno()
                     g.klawisz("space", "Down", "Return")
                     time.sleep(0.3)
-                    start = time.monotonic()
                     for s in sygnaly:
                         g.proces.send_signal(s)
-                    self.assertEqual(g.czekaj_na_koniec(5), 128 + signal.SIGTERM, g.bledy())
-                    self.assertLess(time.monotonic() - start, najdluzej)
+                    self.assertEqual(g.czekaj_na_koniec(10), status, g.bledy())
                     with open(os.path.join(g.katalog, "gra.demo")) as f:
                         self.assertTrue(f.readline().startswith("zorbit3d-demo 1 "))
 
