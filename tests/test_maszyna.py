@@ -12,8 +12,8 @@ from test_pokoje import zglos
 
 # The C library's functions a room may call: they work on memory and text alone. __cxa_atexit is
 # how the compiler destroys static objects; a room's own exit work goes through the platform.
-CZYSTE = {"memchr", "memcmp", "memcpy", "memmove", "memset", "snprintf", "strcmp", "strlen", "__cxa_atexit",
-          "__stack_chk_fail"}
+CZYSTE = {"memchr", "memcmp", "memcpy", "memmove", "memset", "snprintf", "sscanf", "__isoc99_sscanf", "strchr",
+          "strcmp", "strlen", "strstr", "__cxa_atexit", "__stack_chk_fail"}
 
 # The C++ library's calls to the machine, by their demangled names.
 MASZYNA_CXX = re.compile(r"std::filesystem::(?!__cxx11::path\b)"
