@@ -6,8 +6,9 @@
 #   testy  those and everything the tests and benchmarks need (the default)
 set -euo pipefail
 
+# python3: a play build makes the pictures and sounds with tools/grafika and tools/dzwieki.
 GRA=(
-  build-essential cmake pkg-config gettext
+  build-essential cmake pkg-config gettext python3
   libglut-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri
   libsdl2-dev libx11-dev libxxf86vm-dev
 )
@@ -17,7 +18,7 @@ TESTY=(
   libegl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-apps x11-utils imagemagick sox python3
+  xvfb xdotool x11-apps x11-utils imagemagick sox
   desktop-file-utils appstream lintian dpkg-dev debhelper xauth groff-base man-db file
 )
 

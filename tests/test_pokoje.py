@@ -37,13 +37,17 @@ def naruszenia(pokoje, src):
                         yield f"src/{pokoj}/{nazwa}: includes {cel}/, which room {pokoj} may not use"
 
 
-def main():
-    bledy = list(naruszenia(tabela(sys.argv[1]), sys.argv[2]))
+def zglos(bledy, gdy_czysto):
+    """Each fault a line, or the one line that all is well; the exit status."""
     for b in bledy:
         print(b)
     if not bledy:
-        print("every #include follows the rooms' table")
+        print(gdy_czysto)
     return 1 if bledy else 0
+
+
+def main():
+    return zglos(list(naruszenia(tabela(sys.argv[1]), sys.argv[2])), "every #include follows the rooms' table")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 #include "board/mapa.h"
 
 #include "board/poziom_tekst.h"
+#include "board/zestaw.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -39,17 +39,17 @@ bool Tekstowy(const std::string& nazwa)
     return nazwa.size() > koniec.size() && nazwa.compare(nazwa.size() - koniec.size(), koniec.size(), koniec) == 0;
 }
 
-// The level file opened for reading its cells: a map file as it is, a level text through its
-// compiled cells (kept in komorki while the file is read).
-FILE* OtworzPoziom(const std::string& nazwa, std::string& komorki)
+// The bytes of a level file to take its cells from: a map file as it is, a level text compiled.
+bool BajtyPoziomu(const std::string& nazwa, std::string& bajty)
 {
+    if (!BajtyPlikuPoziomu(nazwa, bajty))
+        return false;
     if (!Tekstowy(nazwa))
-        return std::fopen(nazwa.c_str(), "rb");
+        return true;
     std::vector<std::string> bledy;
-    // A text that has turned faulty since the start's check ends the game there, as a missing file does.
-    if (!CzytajPoziomTekstowy(nazwa, nazwa, bledy, komorki))
-        return nullptr;
-    return fmemopen(komorki.data(), komorki.size(), "rb");
+    const std::string tekst = std::move(bajty);
+    // Checked at the start; a fault here would end the game there, as a missing file does.
+    return SprawdzPoziomTekstowy(tekst, nazwa, bledy, bajty);
 }
 
 } // namespace
@@ -86,34 +86,24 @@ std::string CMapa::GetNazwaPliku()
 
 bool CMapa::WczytajMape()
 {
-    std::string komorki;
-    FILE* plik = OtworzPoziom(NazwaPliku, komorki);
-    if (plik == nullptr)
+    std::string bajty;
+    // A file that cannot be read whole (a folder, a device, too large) leaves the board and the
+    // counter as a missing file does.
+    if (!BajtyPoziomu(NazwaPliku, bajty))
         return false;
-    // Read into a copy first: a file that fails half-way (a directory opens but cannot be read)
-    // leaves the board and the counter as a missing file does.
     int8_t nowa[MAX][MAX];
     uint32_t jedzenie = 0;
-    bool koniec = false;
+    std::size_t i = 0;
     for (int r = 0; r < MAX; ++r) {
         for (int c = 0; c < MAX; ++c) {
-            int b = EOF;
-            if (!koniec) {
-                do
-                    b = std::fgetc(plik);
-                while (b != EOF && BialyZnak(b));
-                koniec = (b == EOF);
-            }
+            while (i < bajty.size() && BialyZnak(static_cast<unsigned char>(bajty[i])))
+                ++i;
             // Kept: any other byte is stored as it is and walks like floor; a short file ends in floor.
-            nowa[r][c] = koniec ? KOD_PODLOGA : static_cast<int8_t>(b);
+            nowa[r][c] = i < bajty.size() ? static_cast<int8_t>(bajty[i++]) : KOD_PODLOGA;
             if (nowa[r][c] == KOD_JEDZENIE)
                 ++jedzenie;
         }
     }
-    const bool blad = std::ferror(plik) != 0;
-    std::fclose(plik);
-    if (blad)
-        return false;
     std::memcpy(Tablica, nowa, sizeof Tablica);
     IleJedzenia += jedzenie;
     return true;

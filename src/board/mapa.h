@@ -1,6 +1,7 @@
 // The board: the grid of the current level, its cell codes, and the map object with the level
 // files, their sequence and the turning of pellets and bonuses. Drawn by render/plansza.cpp.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include "state/stan.h"
@@ -12,6 +13,10 @@ constexpr int8_t KOD_JEDZENIE = 2;
 constexpr int8_t KOD_START_DUCHA = 3;
 constexpr int8_t KOD_BONUS = 4;
 constexpr int8_t KOD_START_ZORBITA = 5;
+
+// A level file (a map, a level text) is read whole; one larger than this is no board (625 cells
+// and their white space are far less) and is not played.
+constexpr std::size_t NAJWIEKSZY_PLIK_POZIOMU = 64 * 1024;
 
 extern int8_t Tablica[MAX][MAX];  // [row = x][column = z] of the current level
 extern uint32_t IleJedzenia;    // pellets left on the board

@@ -3,12 +3,11 @@
 #include "board/poziom_tekst.h"
 
 #include "board/mapa.h"
+#include "platform/pliki_gracza.h"
 #include "platform/tekst.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -27,21 +26,56 @@ bool Znany(char z)
 }
 
 
-// A character as the fault names it, quoted: control bytes escaped, any byte past ASCII as the
-// replacement character (the text is read as ASCII).
-std::string Cytat(char z)
+// The length of the UTF-8 character that starts s, or 0 when s does not start with a valid one
+// (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
+std::size_t DlugoscZnaku(std::string_view s)
 {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const std::size_t n = b(0) < 0x80 ? 1 : b(0) >= 0xC2 && b(0) <= 0xDF ? 2 : b(0) >= 0xE0 && b(0) <= 0xEF ? 3
+                        : b(0) >= 0xF0 && b(0) <= 0xF4 ? 4 : 0;
+    if (n == 0 || n > s.size())
+        return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80)
+            return 0;
+    const bool krotka = (b(0) == 0xE0 && b(1) < 0xA0) || (b(0) == 0xF0 && b(1) < 0x90);
+    const bool zakazana = (b(0) == 0xED && b(1) >= 0xA0) || (b(0) == 0xF4 && b(1) >= 0x90);
+    return krotka || zakazana ? 0 : n;
+}
+
+// A row's characters, each a valid UTF-8 character or one byte that is not part of one.
+std::vector<std::string_view> Znaki(std::string_view w)
+{
+    std::vector<std::string_view> znaki;
+    while (!w.empty()) {
+        const std::size_t n = std::max<std::size_t>(DlugoscZnaku(w), 1);
+        znaki.push_back(w.substr(0, n));
+        w.remove_prefix(n);
+    }
+    return znaki;
+}
+
+// A character as the fault names it, quoted: control bytes and bytes that are no UTF-8 escaped,
+// a character past ASCII as itself and as its code point (a control character by its code point alone).
+std::string Cytat(std::string_view znak)
+{
+    char kod[16];
+    if (znak.size() > 1) {
+        uint32_t punkt = static_cast<unsigned char>(znak[0]) & (0x7F >> znak.size());
+        for (std::size_t i = 1; i < znak.size(); ++i)
+            punkt = punkt << 6 | (static_cast<unsigned char>(znak[i]) & 0x3F);
+        std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(punkt));
+        return punkt < 0xA0 ? kod : "'" + std::string(znak) + "' (" + kod + ")";
+    }
+    const char z = znak[0];
     const unsigned char b = static_cast<unsigned char>(z);
-    if (b >= 0x80)
-        return "'\xEF\xBF\xBD'";
     if (z == '\'')
         return "\"'\"";
     if (z == '\\')
         return "'\\\\'";
     if (z == '\t' || z == '\r')
         return z == '\t' ? "'\\t'" : "'\\r'";
-    if (ZnakSterujacy(z)) {
-        char kod[8];
+    if (ZnakSterujacy(z) || b >= 0x80) {   // a byte that is no UTF-8 comes here alone
         std::snprintf(kod, sizeof kod, "'\\x%02x'", b);
         return kod;
     }
@@ -56,7 +90,7 @@ std::string Liczba(std::size_t n)
 void BledyRozmiaru(const Wiersze& wiersze, std::vector<BladPoziomu>& bledy)
 {
     for (std::size_t r = 0; r < wiersze.size() && r < MAX; ++r) {
-        const std::size_t dlugosc = wiersze[r].size();
+        const std::size_t dlugosc = Znaki(wiersze[r]).size();
         if (dlugosc != MAX)
             bledy.push_back({static_cast<int>(r) + 1, static_cast<int>(std::min<std::size_t>(dlugosc, MAX)) + 1,
                              "row has " + Liczba(dlugosc) + " cells, expected " + Liczba(MAX)});
@@ -68,11 +102,13 @@ void BledyRozmiaru(const Wiersze& wiersze, std::vector<BladPoziomu>& bledy)
 
 void BledyZnakow(const Wiersze& wiersze, std::vector<BladPoziomu>& bledy)
 {
-    for (std::size_t r = 0; r < wiersze.size(); ++r)
-        for (std::size_t c = 0; c < wiersze[r].size(); ++c)
-            if (!Znany(wiersze[r][c]))
+    for (std::size_t r = 0; r < wiersze.size(); ++r) {
+        const std::vector<std::string_view> znaki = Znaki(wiersze[r]);
+        for (std::size_t c = 0; c < znaki.size(); ++c)
+            if (znaki[c].size() > 1 || !Znany(znaki[c][0]))
                 bledy.push_back({static_cast<int>(r) + 1, static_cast<int>(c) + 1,
-                                 "unknown character " + Cytat(wiersze[r][c])});
+                                 "unknown character " + Cytat(znaki[c])});
+    }
 }
 
 std::vector<Miejsce> Komorki(const Wiersze& s, char znak)
@@ -145,22 +181,11 @@ void BledyZasiegu(const Wiersze& s, std::vector<BladPoziomu>& bledy)
                 bledy.push_back(W(m, std::string(nazwa) + " cannot be reached from the player start"));
 }
 
-// Reads at most NAJDLUZSZY_TEKST_POZIOMU + 1 bytes; an empty string and the reason when it cannot.
+// The whole text; an empty string and the reason when it cannot be read.
 std::string Przeczytaj(const std::string& sciezka, std::string& tekst)
 {
-    errno = 0;
-    FILE* plik = std::fopen(sciezka.c_str(), "rb");
-    if (plik == nullptr)
-        return std::strerror(errno);
-    tekst.resize(NAJDLUZSZY_TEKST_POZIOMU + 1);
-    tekst.resize(std::fread(tekst.data(), 1, tekst.size(), plik));
-    const int blad = std::ferror(plik) ? errno : 0;
-    std::fclose(plik);
-    if (blad != 0)
-        return std::strerror(blad);
-    if (tekst.size() > NAJDLUZSZY_TEKST_POZIOMU)
-        return "over " + Liczba(NAJDLUZSZY_TEKST_POZIOMU) + " bytes, too long for a board";
-    return "";
+    std::string blad;
+    return CzytajPlikGracza(sciezka, NAJWIEKSZY_PLIK_POZIOMU, tekst, blad) == Odczyt::Jest ? "" : blad;
 }
 
 } // namespace
@@ -199,6 +224,18 @@ std::vector<BladPoziomu> SprawdzPoziom(std::string_view tekst)
     return bledy;
 }
 
+bool SprawdzPoziomTekstowy(std::string_view tekst, const std::string& nazwa, std::vector<std::string>& bledy,
+                           std::string& komorki)
+{
+    const std::vector<BladPoziomu> znalezione = SprawdzPoziom(tekst);
+    for (const BladPoziomu& b : znalezione)
+        bledy.push_back(nazwa + ":" + Liczba(b.Wiersz) + ":" + Liczba(b.Kolumna) + ": " + b.Powod);
+    if (!znalezione.empty())
+        return false;
+    komorki = SkompilujPoziom(tekst);
+    return true;
+}
+
 bool SprawdzPlikPoziomu(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,
                         std::string& tekst)
 {
@@ -207,10 +244,8 @@ bool SprawdzPlikPoziomu(const std::string& sciezka, const std::string& nazwa, st
         bledy.push_back(nazwa + ":1:1: cannot read the file (" + powod + ")");
         return false;
     }
-    const std::vector<BladPoziomu> znalezione = SprawdzPoziom(tekst);
-    for (const BladPoziomu& b : znalezione)
-        bledy.push_back(nazwa + ":" + Liczba(b.Wiersz) + ":" + Liczba(b.Kolumna) + ": " + b.Powod);
-    return znalezione.empty();
+    std::string komorki;
+    return SprawdzPoziomTekstowy(tekst, nazwa, bledy, komorki);
 }
 
 bool CzytajPoziomTekstowy(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,

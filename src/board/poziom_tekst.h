@@ -41,9 +41,6 @@ std::vector<std::string_view> LiniePoziomu(std::string_view tekst);
 // 'P' player start, ' ' floor; any other character reads as floor.
 int8_t KodZnaku(char znak);
 
-// A level text longer than this is not read at all: a board is under 700 bytes.
-constexpr std::size_t NAJDLUZSZY_TEKST_POZIOMU = 64 * 1024;
-
 // Every fault of a board text, in place order; none for a clean board. Wrong sizes and unknown
 // characters come alone: the other checks run once those are fixed.
 std::vector<BladPoziomu> SprawdzPoziom(std::string_view tekst);
@@ -55,9 +52,12 @@ std::string SkompilujPoziom(std::string_view tekst);
 // anew so that it plays the same board: the mirror image of the text.
 std::string TekstZWersji11(std::string_view tekst);
 
-// Reads the level text at sciezka and checks it. Each fault becomes a line "nazwa:LINE:COLUMN:
-// reason" in bledy (nazwa is the file as the player named it, a file that cannot be read one such
-// line); the text goes to tekst. True when it is clean.
+// Checks a level text. Each fault becomes a line "nazwa:LINE:COLUMN: reason" in bledy (nazwa is the
+// file as the player named it); a clean text's cells go to komorki. True when it is clean.
+bool SprawdzPoziomTekstowy(std::string_view tekst, const std::string& nazwa, std::vector<std::string>& bledy,
+                           std::string& komorki);
+// The same for the file at sciezka, read whole within NAJWIEKSZY_PLIK_POZIOMU (board/mapa.h); a
+// file that cannot be read is one line "nazwa:1:1: cannot read the file (reason)"; the text goes to tekst.
 bool SprawdzPlikPoziomu(const std::string& sciezka, const std::string& nazwa, std::vector<std::string>& bledy,
                         std::string& tekst);
 // The same, and a clean file's cells go to komorki.

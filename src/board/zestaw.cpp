@@ -1,42 +1,36 @@
 // The set of level files the game plays, with their checksums: what a demo names and what
-// the best scores are kept for.
+// the best scores are kept for. The player's own folder is read whole when it is chosen.
 #include "board/zestaw.h"
 
 #include "board/mapa.h"
 #include "board/poziom_tekst.h"
+#include "platform/pliki_gracza.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool SumaPliku(const std::string& sciezka, uint32_t& suma)
-{
-    std::ifstream plik(sciezka, std::ios::binary);
-    if (!plik)
-        return false;
-    char bufor[4096];
-    suma = 0;
-    while (plik.read(bufor, sizeof bufor) || plik.gcount() > 0)
-        suma = Crc32(bufor, static_cast<std::size_t>(plik.gcount()), suma);
-    return !plik.bad();
-}
+// The player's folder (--levels) as it was read at the start: its absolute path, and the bytes of
+// each numbered level file by its full name. The game plays these, never the disk again.
+std::string FolderWPamieci;
+std::map<std::string, std::string> WPamieci;
 
 // A level's checksum: of a map file's bytes, of the board a level text compiles to. So a demo
 // names the board as played, and a text read otherwise by another version of the game is
 // another level. A faulty text is missing: the game ends there.
-bool SumaPoziomu(const std::string& sciezka, bool tekst, uint32_t& suma)
+bool SumaPoziomu(const std::string& nazwa, const std::string& bajty, bool tekst, uint32_t& suma)
 {
-    if (!tekst)
-        return SumaPliku(sciezka, suma);
     std::vector<std::string> bledy;
     std::string komorki;
-    if (!CzytajPoziomTekstowy(sciezka, sciezka, bledy, komorki))
+    if (tekst && !SprawdzPoziomTekstowy(bajty, nazwa, bledy, komorki))
         return false;
-    suma = Crc32(komorki.data(), komorki.size());
+    const std::string& sumowane = tekst ? komorki : bajty;
+    suma = Crc32(sumowane.data(), sumowane.size());
     return true;
 }
 
@@ -45,41 +39,49 @@ std::string BezKatalogu(const std::string& sciezka)
     return sciezka.substr(sciezka.rfind('/') + 1);
 }
 
-bool Jest(const fs::path& sciezka)
+bool Ma(const std::vector<std::string>& nazwy, const std::string& nazwa)
 {
-    std::error_code ec;
-    return fs::exists(sciezka, ec);
+    return std::binary_search(nazwy.begin(), nazwy.end(), nazwa);
 }
 
 // Which kind of level files the folder holds, told by its level 1; "" when that is clear.
-std::string RodzajPoziomow(const fs::path& katalog, bool& tekst)
+std::string RodzajPoziomow(const std::string& katalog, std::vector<std::string>& nazwy, bool& tekst)
 {
-    std::error_code ec;
-    if (!fs::exists(katalog, ec))
-        return katalog.string() + ": no such folder";
-    if (!fs::is_directory(katalog, ec))
-        return katalog.string() + ": not a folder";
-    const bool mapa = Jest(katalog / NazwaPoziomu(1, false));
-    tekst = Jest(katalog / NazwaPoziomu(1, true));
+    const Rodzaj rodzaj = CzymJest(katalog);
+    if (rodzaj == Rodzaj::Brak)
+        return katalog + ": no such folder";
+    if (rodzaj != Rodzaj::Katalog)
+        return katalog + ": not a folder";
+    const std::string blad = CzytajKatalog(katalog, nazwy);
+    if (!blad.empty())
+        return blad;
+    const bool mapa = Ma(nazwy, NazwaPoziomu(1, false));
+    tekst = Ma(nazwy, NazwaPoziomu(1, true));
     if (mapa && tekst)
-        return katalog.string() + ": both 1.map and 1.txt; keep one kind of level file in the folder";
+        return katalog + ": both 1.map and 1.txt; keep one kind of level file in the folder";
     if (!mapa && !tekst)
-        return katalog.string() + ": no level 1 (1.map or 1.txt)";
+        return katalog + ": no level 1 (1.map or 1.txt)";
     return "";
 }
 
-// Checks the level texts 1.txt, 2.txt, ... up to the first number without one, as the game
-// would play them; false when any has a fault.
-bool SprawdzTeksty(const std::string& katalog, std::vector<std::string>& bledy)
+// Reads 1.EXT, 2.EXT, ... up to the first number the folder does not hold, as the game would
+// play them, each level text checked by the level rules; false when any cannot be read or has a fault.
+bool CzytajFolder(const std::string& katalog, const std::vector<std::string>& nazwy, bool tekst,
+                  std::vector<std::string>& pliki, std::vector<std::string>& bledy)
 {
     bool czyste = true;
-    std::string komorki;
-    for (int32_t numer = 1;; ++numer) {
-        const fs::path plik = fs::path(katalog) / NazwaPoziomu(numer, true);
-        if (!Jest(plik))
-            return czyste;
-        czyste = CzytajPoziomTekstowy(plik.string(), plik.string(), bledy, komorki) && czyste;
+    for (int32_t numer = 1; Ma(nazwy, NazwaPoziomu(numer, tekst)); ++numer) {
+        const std::string plik = (fs::path(katalog) / NazwaPoziomu(numer, tekst)).string();
+        std::string bajty, blad, komorki;
+        if (CzytajPlikGracza(plik, NAJWIEKSZY_PLIK_POZIOMU, bajty, blad) != Odczyt::Jest) {
+            bledy.push_back(plik + ": cannot read the file (" + blad + ")");
+            czyste = false;
+        } else if (tekst) {
+            czyste = SprawdzPoziomTekstowy(bajty, plik, bledy, komorki) && czyste;
+        }
+        pliki.push_back(std::move(bajty));
     }
+    return czyste;
 }
 
 } // namespace
@@ -103,13 +105,28 @@ std::string NazwaISuma(const PlikPoziomu& p)
     return p.Nazwa + "=" + suma;
 }
 
+bool BajtyPlikuPoziomu(const std::string& sciezka, std::string& bajty)
+{
+    if (!FolderWPamieci.empty() && KatalogPoziomow == FolderWPamieci && sciezka != NazwaPlikuPoziomu(0)) {
+        const auto it = WPamieci.find(sciezka);
+        if (it == WPamieci.end())
+            return false;
+        bajty = it->second;
+        return true;
+    }
+    std::string blad;
+    return CzytajPlikGracza(sciezka, NAJWIEKSZY_PLIK_POZIOMU, bajty, blad) == Odczyt::Jest;
+}
+
 std::vector<PlikPoziomu> PoziomyGry()
 {
     std::vector<PlikPoziomu> poziomy;
     for (int32_t numer = 0;; ++numer) {
         const std::string sciezka = NazwaPlikuPoziomu(numer);
         PlikPoziomu p{BezKatalogu(sciezka)};
-        p.Jest = SumaPoziomu(sciezka, numer > 0 && PoziomyTekstowe, p.Suma);
+        std::string bajty;
+        p.Jest = BajtyPlikuPoziomu(sciezka, bajty)
+                 && SumaPoziomu(sciezka, bajty, numer > 0 && PoziomyTekstowe, p.Suma);
         if (!p.Jest && numer > 0)
             return poziomy;   // the game ends here, whatever higher numbers there are
         poziomy.push_back(p);
@@ -119,16 +136,19 @@ std::vector<PlikPoziomu> PoziomyGry()
 std::string WybierzPoziomyGracza(const std::string& katalog, std::vector<std::string>& bledy)
 {
     bool tekst = false;
-    const std::string powod = RodzajPoziomow(katalog, tekst);
+    std::vector<std::string> nazwy, pliki;
+    const std::string powod = RodzajPoziomow(katalog, nazwy, tekst);
     if (!powod.empty())
         return powod;
-    if (tekst && !SprawdzTeksty(katalog, bledy))
+    if (!CzytajFolder(katalog, nazwy, tekst, pliki, bledy))
         return "";
-    std::error_code ec;   // without a working directory the name is kept as given
-    fs::path pelna = fs::absolute(katalog, ec).lexically_normal();
+    fs::path pelna = fs::path(SciezkaBezwzgledna(katalog)).lexically_normal();
     if (!pelna.has_filename())
         pelna = pelna.parent_path();   // "levels/" names the same folder as "levels"
-    KatalogPoziomow = ec ? katalog : pelna.string();
+    KatalogPoziomow = FolderWPamieci = pelna.string();
     PoziomyTekstowe = tekst;
+    WPamieci.clear();
+    for (std::size_t i = 0; i < pliki.size(); ++i)
+        WPamieci[NazwaPlikuPoziomu(static_cast<int32_t>(i) + 1)] = std::move(pliki[i]);
     return "";
 }

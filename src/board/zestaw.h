@@ -23,6 +23,11 @@ uint32_t Crc32(const char* dane, std::size_t ile, uint32_t crc = 0);
 // when it is missing.
 std::string NazwaISuma(const PlikPoziomu& p);
 
+// The bytes of a level file as the game plays it: a level of the player's folder as it was read
+// when the folder was chosen (a number past its last is missing), any other from the disk within
+// NAJWIEKSZY_PLIK_POZIOMU. False when there is none or it cannot be read whole.
+bool BajtyPlikuPoziomu(const std::string& sciezka, std::string& bajty);
+
 // The level files the game can read: data/mapy/intro.map, then 1.map, 2.map, ... (or the
 // player's 1.txt, 2.txt, ...) in KatalogPoziomow, up to the first number without a file, where
 // the game ends. A level text's checksum is of the board it compiles to (its cells, as a map
@@ -30,9 +35,11 @@ std::string NazwaISuma(const PlikPoziomu& p);
 std::vector<PlikPoziomu> PoziomyGry();
 
 // --levels: the numbered levels in the player's folder katalog, map files (1.map, 2.map, ...) or
-// level texts (1.txt, 2.txt, ...), become the ones the game plays. Every level text is checked
-// first. "" when done; otherwise nothing changes and either the one-line reason is returned (no
-// such folder, no level 1, both kinds of level 1) or the texts' faults are added to bledy as
-// "FILE:LINE:COLUMN: reason", FILE named under katalog as given.
+// level texts (1.txt, 2.txt, ...), become the ones the game plays. Each is read whole now, and
+// played and summed as read; every level text is checked by the level rules. "" when done;
+// otherwise nothing changes and either the one-line reason is returned (no such folder, not a
+// folder, why it cannot be listed, no level 1, both kinds of level 1) or a line for each file is
+// added to bledy: "FILE: cannot read the file (reason)", or a text's "FILE:LINE:COLUMN: reason",
+// FILE named under katalog as given.
 std::string WybierzPoziomyGracza(const std::string& katalog, std::vector<std::string>& bledy);
 

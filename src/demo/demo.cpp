@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* ZNAK_DEMA = "zorbit3d-demo";
+constexpr std::string_view ZNAK_DEMA = POCZATEK_DEMA.substr(0, POCZATEK_DEMA.size() - 1);
 constexpr const char* RODZAJ_SUMY = "crc32";
 constexpr std::size_t NAJDLUZSZY_CYTAT = 40;
 
@@ -93,7 +93,7 @@ std::string RoznicaPoziomow(const std::vector<PlikPoziomu>& demo, const std::vec
 
 void ZapiszNaglowek(std::ostream& wy, const NaglowekDema& n)
 {
-    wy << ZNAK_DEMA << ' ' << n.Wersja << ' ' << RODZAJ_SUMY;
+    wy << POCZATEK_DEMA << n.Wersja << ' ' << RODZAJ_SUMY;
     for (const PlikPoziomu& p : n.Poziomy)
         wy << ' ' << NazwaISuma(p);
     wy << "\nseed " << n.Ziarno << "\nstart " << n.Start << '\n';

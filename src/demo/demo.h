@@ -25,6 +25,12 @@ constexpr int WERSJA_DEMA = 1;
 // millisecond, and a bound on the work a short file can ask of a replay.
 constexpr uint32_t NAJDLUZSZY_CIAG = 100000;
 
+// A demo is read whole within this: about ten hours of play at 60 frames a second, yet a larger
+// file is refused on its size, before anything is read.
+constexpr std::size_t NAJWIEKSZE_DEMO = 16 << 20;
+// What every demo's first line begins with: the format's name.
+constexpr std::string_view POCZATEK_DEMA = "zorbit3d-demo ";
+
 struct NaglowekDema {
     int Wersja = WERSJA_DEMA;
     std::vector<PlikPoziomu> Poziomy;

@@ -5,21 +5,17 @@
 #include "game/klatka.h"
 #include "game/klawisze.h"
 #include "game/przebieg.h"
+#include "platform/pliki_gracza.h"
 #include "platform/zegar.h"
 #include "state/jezyk.h"
 #include "state/stan.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-std::ofstream Plik;
-std::string SciezkaPliku;
+PlikStrumienia Plik;
 std::ostream* Wyjscie = nullptr;
 std::optional<ZapisDema> Zapis;
 
@@ -34,26 +30,24 @@ void NagrywajTimer(int numer)
     Zapisz(RodzajZdarzenia::Timer, static_cast<uint32_t>(numer));
 }
 
-// At exit: the buffered rest goes out; a disk that filled up is said, not kept quiet.
-void ZamknijNagranie()
-{
-    NagrywajDo(nullptr);
-    Plik.close();
-    if (!Plik)
-        std::cerr << "zorbit3d: " << Wstaw(_("%s: the demo could not be written completely"), {SciezkaPliku}) << "\n";
-}
-
 } // namespace
 
 std::string OtworzNagranie(const std::string& sciezka)
 {
-    Plik.open(sciezka, std::ios::out | std::ios::trunc);
-    if (!Plik)
-        return std::strerror(errno);
-    SciezkaPliku = sciezka;
-    std::atexit(ZamknijNagranie);
-    NagrywajDo(&Plik);
-    return "";
+    const std::string blad = Plik.Otworz(sciezka);
+    if (blad.empty())
+        NagrywajDo(&Plik);
+    return blad;
+}
+
+void ZamknijNagranie()
+{
+    if (Wyjscie != &Plik)
+        return;
+    NagrywajDo(nullptr);
+    const std::string blad = Plik.Zamknij();
+    if (!blad.empty())
+        std::cerr << "zorbit3d: " << Wstaw(_("%s; the demo could not be written completely"), {blad}) << "\n";
 }
 
 void NagrywajDo(std::ostream* wy)
@@ -96,6 +90,8 @@ void NagrywajIdleStep()
 void NagrywajWyswietlaj()
 {
     Zapisz(RodzajZdarzenia::Obraz);
+    if (Wyjscie)
+        Wyjscie->flush();   // a frame at a time the file grows: a game killed outright keeps its demo so far
     Klatka();
 }
 

@@ -4,9 +4,12 @@
 #include <iosfwd>
 #include <string>
 
-// Start-up, before the window: creates the file. Its writes are buffered and flushed at exit,
-// which every way out passes (menu, window close, SIGTERM). "" when it is open, else why not.
+// Start-up, before the window: creates the file, which then grows as the game goes. "" when it
+// is open, else why not.
 std::string OtworzNagranie(const std::string& sciezka);
+// The game's end, however it comes (menu, window close, SIGTERM): writes out what is held back
+// and closes the file; a write that failed (a full disk) is said in one line.
+void ZamknijNagranie();
 
 // The soak run and the demo maker: record into their own stream. nullptr stops recording and
 // writes out what is still held back.

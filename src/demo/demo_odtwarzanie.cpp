@@ -10,17 +10,13 @@
 #include "game/rozruch.h"
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
+#include "platform/pliki_gracza.h"
 #include "platform/zegar.h"
 #include "state/jezyk.h"
 #include "state/stan.h"
 
-#include <chrono>
-#include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -72,16 +68,15 @@ void Krok(uint32_t ms)
 
 std::string WczytajDemo(const std::string& sciezka)
 {
-    std::ifstream plik(sciezka, std::ios::binary);
-    std::string tekst;
-    try {
-        if (plik)
-            tekst.assign(std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {   // a directory's read error, or no memory for the text
-        plik.setstate(std::ios::badbit);
-    }
-    if (!plik.is_open() || plik.bad())
-        return Wstaw(_("%s: cannot be read"), {sciezka});
+    // The first bytes first: what is not a demo is refused before the rest is read. A pipe is
+    // refused too: the replay reads a demo whole from a file.
+    std::string tekst, blad;
+    if (CzytajPoczatekPliku(sciezka, POCZATEK_DEMA.size(), tekst, blad) != Odczyt::Jest)
+        return Wstaw(_("%s: cannot be read (%s)"), {sciezka, blad});
+    if (tekst != POCZATEK_DEMA)
+        return WczytajDemoZTekstu(std::move(tekst), sciezka);   // says what is wrong with the start
+    if (CzytajPlikGracza(sciezka, NAJWIEKSZE_DEMO, tekst, blad) != Odczyt::Jest)
+        return Wstaw(_("%s: cannot be read (%s)"), {sciezka, blad});
     return WczytajDemoZTekstu(std::move(tekst), sciezka);
 }
 
@@ -174,7 +169,7 @@ void OdtworzWTempie()
     for (;;) {
         const bool jest = Podejrzyj();
         if (jest && Czekajace->Rodzaj == RodzajZdarzenia::Krok && UplynieloDema + Czekajace->Wartosc > uplynelo) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));   // not due yet: leave the core be
+            Zdrzemnij(1);   // not due yet: leave the core be
             return;
         }
         const bool obraz = jest && Czekajace->Rodzaj == RodzajZdarzenia::Obraz;

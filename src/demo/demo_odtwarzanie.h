@@ -4,9 +4,10 @@
 #include <iosfwd>
 #include <string>
 
-// Start-up of a replay: reads the whole file and checks it. "" when it can be played, else the
-// one line that says why not: it cannot be read, does not parse, is of another format version
-// or was recorded with other level files. The game is left untouched either way.
+// Start-up of a replay: checks the file's first bytes, then reads it whole (a regular file within
+// NAJWIEKSZE_DEMO; a pipe is refused) and checks it. "" when it can be played, else the one line
+// that says why not: it cannot be read (and why), is no demo, does not parse, is of another
+// format version or was recorded with other level files. The game is left untouched either way.
 std::string WczytajDemo(const std::string& sciezka);
 std::string WczytajDemoZTekstu(std::string tekst, const std::string& nazwa);
 
@@ -24,4 +25,4 @@ int StatusOdtwarzania(Postep p);
 
 int OdtworzBezOkna();        // --dump: every event as fast as it goes; the exit status
 void OdtworzWTempie();       // the windowed replay's idle callback: the events due by the machine's clock
-void DrukujPodsumowanie();   // at exit: the summary line on standard output, unless out of step
+void DrukujPodsumowanie();   // the replay's last step: the summary line on standard output, unless out of step

@@ -2,16 +2,12 @@
 // game under the lock.
 #include "game/wyniki_plik.h"
 
+#include "platform/maszyna.h"
 #include "platform/pliki_gracza.h"
 #include "state/jezyk.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <ostream>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,6 +30,7 @@ bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, st
         blad = Wstaw(_("%s: damaged table (%s)"), {plik, blad});
         break;
     case Odczyt::Blad:
+        blad = plik + ": " + blad;
         break;
     }
     tabela.clear();
@@ -49,22 +46,6 @@ bool Wczytaj(const std::string& plik, bool wolno, std::vector<Wynik>& tabela, st
     }
     bledy << "zorbit3d: " << Wstaw(_("%s; set aside as %s, a new table begins"), {blad, odlozona}) << "\n";
     return true;
-}
-
-bool Niepusty(const char* s)
-{
-    return s != nullptr && s[0] != '\0';
-}
-
-const char* ZrodloLoginu(char (&bufor)[LOGIN_NAME_MAX + 1])
-{
-    if (getlogin_r(bufor, sizeof bufor) == 0 && Niepusty(bufor))
-        return bufor;
-    const passwd* pw = getpwuid(geteuid());
-    if (pw != nullptr && Niepusty(pw->pw_name))
-        return pw->pw_name;
-    const char* user = std::getenv("USER");
-    return Niepusty(user) ? user : "?";
 }
 
 } // namespace
@@ -87,8 +68,7 @@ std::string PlikWynikow(const std::vector<PlikPoziomu>& poziomy)
 
 std::string LoginGracza()
 {
-    char bufor[LOGIN_NAME_MAX + 1] = {};
-    std::string login = ZrodloLoginu(bufor);
+    std::string login = LoginUzytkownika();
     for (char& c : login)
         if (c == '\t' || !ZnakGracza(c))
             c = '?';
@@ -101,21 +81,9 @@ std::string LoginGracza()
     return login;
 }
 
-std::string DzisiejszaData()
-{
-    const std::time_t teraz = std::time(nullptr);
-    std::tm czas{};
-    char data[32];
-    // Only a date the table can read back goes into it.
-    if (localtime_r(&teraz, &czas) == nullptr || czas.tm_year < -1900 || czas.tm_year > 9999 - 1900)
-        return "1970-01-01";
-    std::strftime(data, sizeof data, "%Y-%m-%d", &czas);
-    return data;
-}
-
 Wynik NowyWynik(uint32_t punkty, uint32_t plansza)
 {
-    return {punkty, plansza, DzisiejszaData(), LoginGracza()};
+    return {punkty, plansza, DataLokalna(), LoginGracza()};
 }
 
 PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)

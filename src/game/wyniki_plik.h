@@ -14,11 +14,9 @@ std::string IdZestawu(const std::vector<PlikPoziomu>& poziomy);
 // $XDG_DATA_HOME/zorbit3d/wyniki-<id>.txt; empty when there is no home folder for it.
 std::string PlikWynikow(const std::vector<PlikPoziomu>& poziomy);
 
-// The login name: getlogin_r, else the password entry, else $USER, else "?"; control characters
-// become '?' and it is cut to NAJDLUZSZY_GRACZ bytes.
+// The login name as the machine gives it (platform/maszyna.h), control characters made '?' and
+// cut to NAJDLUZSZY_GRACZ bytes.
 std::string LoginGracza();
-// Today in local time, YYYY-MM-DD.
-std::string DzisiejszaData();
 // The end screen's entry for a game: its score and level, today, this login.
 Wynik NowyWynik(uint32_t punkty, uint32_t plansza);
 

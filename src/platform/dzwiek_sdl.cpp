@@ -2,6 +2,7 @@
 // converted once to the device's format and kept for the whole run.
 #include "platform/dzwiek.h"
 
+#include "platform/pliki_gracza.h"
 #include "platform/sdl_biblioteka.h"
 
 #include <dlfcn.h>
@@ -32,6 +33,10 @@ constexpr Uint16 RAMEK_BUFORA = 256;
 // a SND_ASYNC effect is cut by the next one long before 30 s, and past them it would be music,
 // which the game never plays. 30 s are 2.6 MB in the device's format; ten minutes would be 53.
 constexpr Uint32 NAJDLUZSZY_DZWIEK_MS = 30000;
+
+// A sound file is read whole before SDL parses it: past this (six minutes of CD sound) it is
+// no effect of ours and is not read at all.
+constexpr std::size_t NAJWIEKSZY_PLIK = 64 << 20;
 
 using Probki = std::vector<Uint8>;   // in the device's format
 
@@ -125,10 +130,17 @@ bool Otworz()
 // a sound that fits is converted exactly as a whole.
 std::optional<Probki> Wczytaj(const char* nazwa)
 {
+    std::string bajty, blad;
+    const Odczyt odczyt = CzytajPlikGracza(nazwa, NAJWIEKSZY_PLIK, bajty, blad);
+    if (odczyt == Odczyt::Blad)
+        std::fprintf(stderr, "zorbit3d: %s: %s\n", nazwa, blad.c_str());
+    if (odczyt != Odczyt::Jest)
+        return std::nullopt;   // a missing sound is silent
     SDL_AudioSpec plik;
     Uint8* dane = nullptr;
     Uint32 dlugosc = 0;
-    if (Sdl()->LoadWAV_RW(Sdl()->RWFromFile(nazwa, "rb"), 1, &plik, &dane, &dlugosc) == nullptr)
+    if (Sdl()->LoadWAV_RW(Sdl()->RWFromConstMem(bajty.data(), static_cast<int>(bajty.size())), 1, &plik, &dane,
+                          &dlugosc) == nullptr)
         return std::nullopt;
     std::optional<Probki> wynik;
     SDL_AudioCVT cvt;

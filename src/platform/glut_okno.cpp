@@ -3,12 +3,16 @@
 
 #include "platform/glut_tempo.h"
 #include "platform/kody_klawiszy.h"
+#include "platform/ostatni_krok.h"
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <csignal>
-#include <signal.h>   // sigaction
+#include <cstdio>
 #include <cstdlib>
+#include <signal.h>   // sigaction
+#include <unistd.h>   // alarm, _exit
 
 // GLUT hands the game its own codes for these keys, and demos hold them as they came.
 static_assert(KLAWISZ_LEWO == GLUT_KEY_LEFT && KLAWISZ_GORA == GLUT_KEY_UP && KLAWISZ_PRAWO == GLUT_KEY_RIGHT
@@ -61,17 +65,57 @@ void StatusOkna(int status)
         Zarejestrowane.ukryte();
 }
 
+// The first SIGTERM or SIGINT is left to the main loop, which ends the game through its last
+// step; a game too busy to get there is ended a second later all the same, and a second signal
+// ends it at once, with its own status. Either way only what was already written stays.
 void ZapamietajSygnal(int numer)
 {
+    if (Sygnal != 0)
+        _exit(128 + numer);
     Sygnal = numer;
+    alarm(1);
 }
 
-// Nothing but a flag may be touched in a handler: the exit itself happens here, between callbacks.
+void KoniecPoSekundzie(int)
+{
+    _exit(128 + Sygnal);
+}
+
+// The handler only notes the signal and arms its deadline: the exit itself happens here, between
+// callbacks.
 void StrazSygnalow(int)
 {
     if (Sygnal != 0)
-        std::exit(128 + Sygnal);
+        ZakonczProgram(128 + Sygnal);
     glutTimerFunc(50, StrazSygnalow, 0);
+}
+
+// SIGTERM, SIGINT and the window's close end the game through the last step.
+void StrzezWyjsc()
+{
+    struct sigaction sa = {};
+    sa.sa_handler = ZapamietajSygnal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sa.sa_handler = KoniecPoSekundzie;
+    sigaction(SIGALRM, &sa, nullptr);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutTimerFunc(50, StrazSygnalow, 0);
+}
+
+// A window larger than the screen (-geometry 99999x99999) would ask the renderer for more
+// memory than there is: it is made to fit, with one line.
+void ZmiescNaEkranie()
+{
+    const int w = glutGet(GLUT_INIT_WINDOW_WIDTH), h = glutGet(GLUT_INIT_WINDOW_HEIGHT);
+    const int ekranW = glutGet(GLUT_SCREEN_WIDTH), ekranH = glutGet(GLUT_SCREEN_HEIGHT);
+    if (ekranW <= 0 || ekranH <= 0 || (w <= ekranW && h <= ekranH))
+        return;
+    const int noweW = std::min(w, ekranW), noweH = std::min(h, ekranH);
+    std::fprintf(stderr, "zorbit3d: a %dx%d window is larger than the %dx%d screen; it is %dx%d\n", w, h, ekranW,
+                 ekranH, noweW, noweH);
+    glutInitWindowSize(noweW, noweH);
 }
 
 } // namespace
@@ -82,11 +126,12 @@ void OtworzOkno(int& argc, char** argv, bool pelnyEkran)
     glutInitWindowSize(640, 480);
     glutInitWindowPosition(0, 0);
     glutInit(&argc, argv);
+    ZmiescNaEkranie();
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("Zorbit3D");
     if (pelnyEkran)
         glutFullScreen();
-    ZakonczenieZawszePrzezExit();
+    StrzezWyjsc();
     UstalTempo();
 }
 
@@ -107,6 +152,7 @@ void ZarejestrujWywolania(const Wywolania& w)
 void PetlaGlowna()
 {
     glutMainLoop();
+    WykonajOstatniKrok();   // the window was closed
 }
 
 void ZakonczPetle()
@@ -127,18 +173,8 @@ void ZamienBufory()
 
 void ZakonczProgram(int status)
 {
+    WykonajOstatniKrok();
     std::exit(status);
-}
-
-void ZakonczenieZawszePrzezExit()
-{
-    struct sigaction sa = {};
-    sa.sa_handler = ZapamietajSygnal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    glutTimerFunc(50, StrazSygnalow, 0);
 }
 
 void BezOkna()

@@ -19,8 +19,8 @@ constexpr int LIMIT_EKRANU = -1;   // the display's rate: swap control where the
 void UstawLimitKlatek(int naSekunde);
 
 // Start-up: the 640x480 window at 0,0, or full screen without a cursor; the toolkit's own X
-// options left in argv (-display, -geometry, ...) apply. From then on every way out goes
-// through std::exit (see ZakonczenieZawszePrzezExit). The window's GL context is current.
+// options left in argv (-display, -geometry, ...) apply. From then on SIGTERM, SIGINT and the
+// window's close end the game through the last step (PrzyKoncu). The window's GL context is current.
 // F11 switches between full screen and the window at any moment; the game never sees the key.
 void OtworzOkno(int& argc, char** argv, bool pelnyEkran);
 void ZarejestrujWywolania(const Wywolania& w);   // start-up, once the window is open
@@ -29,12 +29,14 @@ void ZakonczPetle();                             // the frame benchmark: PetlaGl
 
 void ZadajPrzerysowania();        // IdleStep: draw a frame after this step
 void ZamienBufory();              // Wyswietlaj: show the finished frame
-[[noreturn]] void ZakonczProgram(int status);  // menu exit: ends the process through std::exit
 
-// OtworzOkno: SIGTERM, SIGINT and the window's close also end the program through std::exit
-// (status 128 + signal, or 0 for the close), so that every way out runs the cleanups
-// registered with std::atexit.
-void ZakonczenieZawszePrzezExit();
+// Start-up: the game's last step (what it keeps is written: the settings, a demo being recorded,
+// a replay's summary). The platform runs it once, however the game ends: the menu's exit or a
+// replay's end (ZakonczProgram), the window's close (status 0), SIGTERM or SIGINT (128 + signal).
+// A main loop that never returns is no exception: nothing is left to the process's own exit.
+void PrzyKoncu(void (*krok)());
+// The menu's exit and a replay's end: the last step, then the process ends with status.
+[[noreturn]] void ZakonczProgram(int status);
 
 // Headless replay, before the game starts: there is no window, and redraw requests do nothing.
 void BezOkna();

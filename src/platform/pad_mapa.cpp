@@ -53,17 +53,18 @@ int KierunekGalki(int x, int y, int dotad)
 
 } // namespace
 
-int ZlaLiniaMapowan(const std::string& baza)
+std::vector<int> ZleLinieMapowan(const std::string& baza)
 {
+    std::vector<int> zle;
     Linie linie(baza);
     for (std::string_view linia; linie.Nastepna(linia);) {
         const size_t poczatek = linia.find_first_not_of(" \t\r");
         if (poczatek == std::string_view::npos || linia[poczatek] == '#')
             continue;
         if (!JestMapowaniem(std::string(linia.substr(poczatek))))
-            return linie.Numer();
+            zle.push_back(linie.Numer());
     }
-    return 0;
+    return zle;
 }
 
 std::optional<KlawiszPada> GalkaPada::Ruch(SDL_GameControllerAxis os, int wartosc)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A key as GLUT hands it to the game: a character (keyboard callback) or a special code.
 struct KlawiszPada {
@@ -17,10 +18,10 @@ struct KlawiszPada {
 // The key a button stands for; nullopt for a button that presses nothing (guide, sticks, paddles).
 std::optional<KlawiszPada> KlawiszPrzycisku(SDL_GameControllerButton przycisk);
 
-// The first line of a controller database (gamecontrollerdb.txt) that is neither blank, nor a
-// comment, nor a mapping as SDL reads them (GUID,name,bindings...,platform:NAME); 0 when all are.
+// The numbers of the lines of a controller database (gamecontrollerdb.txt) that are neither
+// blank, nor a comment, nor a mapping as SDL reads them (GUID,name,bindings...,platform:NAME).
 // SDL itself passes such lines over in silence, and the player would never learn why.
-int ZlaLiniaMapowan(const std::string& baza);
+std::vector<int> ZleLinieMapowan(const std::string& baza);
 
 // Past a third of the left stick's travel it is an arrow key.
 constexpr int STREFA_MARTWA = 32767 / 3;

@@ -39,15 +39,23 @@ void WczytajMapowaniaGracza()
     const std::string katalog = KatalogUstawien();
     if (katalog.empty())
         return;
+    // A folder that is no folder has been reported once, by the settings.
+    if (CzymJest(katalog) != Rodzaj::Katalog)
+        return;
     const std::string plik = katalog + "/gamecontrollerdb.txt";
     std::string baza, blad;
     const Odczyt odczyt = CzytajPlikGracza(plik, NAJWIEKSZA_BAZA, baza, blad);
     if (odczyt == Odczyt::Blad)
-        std::cerr << "zorbit3d: " << plik << ": cannot be read as a controller database\n";
+        std::cerr << "zorbit3d: " << plik << ": cannot be read as a controller database (" << blad << ")\n";
     if (odczyt != Odczyt::Jest)
         return;
-    if (const int zla = ZlaLiniaMapowan(baza))
-        std::cerr << "zorbit3d: " << plik << ":" << zla << ": not a controller mapping\n";
+    const std::vector<int> zle = ZleLinieMapowan(baza);
+    if (!zle.empty()) {
+        std::cerr << "zorbit3d: " << plik << ":" << zle.front() << ": not a controller mapping";
+        if (zle.size() > 1)
+            std::cerr << " (and " << zle.size() - 1 << " more bad lines)";
+        std::cerr << "\n";
+    }
     if (!baza.empty())
         Sdl()->GameControllerAddMappingsFromRW(Sdl()->RWFromConstMem(baza.data(), static_cast<int>(baza.size())), 1);
 }

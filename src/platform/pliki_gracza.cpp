@@ -1,12 +1,16 @@
-// The player's files on POSIX: XDG folders, whole-file reads, atomic replacement, set-aside
-// names that never overwrite, and flock on a sibling lock file.
+// The game's files on POSIX: XDG folders, whole-file reads, folder listings, atomic replacement,
+// streams, set-aside names that never overwrite, and flock on a sibling lock file.
 #include "platform/pliki_gracza.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +21,11 @@ namespace {
 std::string Powod(const std::string& sciezka, const char* co = nullptr)
 {
     return sciezka + ": " + (co != nullptr ? co : std::strerror(errno));
+}
+
+std::string Ponad(std::size_t najwiecej)
+{
+    return "over " + std::to_string(najwiecej) + " bytes";
 }
 
 bool Bezwzgledna(const char* s)
@@ -58,6 +67,22 @@ bool PiszWszystko(int fd, std::string_view tresc)
         tresc.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// The file a chain of links ends at (the path itself when it is no link), so that a file the
+// player keeps as a link is replaced at its target and the link stays. A link to nowhere ends
+// where it points.
+std::string CelDowiazan(std::string sciezka)
+{
+    for (int krok = 0; krok < 40; ++krok) {
+        char cel[PATH_MAX];
+        const ssize_t n = readlink(sciezka.c_str(), cel, sizeof cel - 1);
+        if (n <= 0)
+            return sciezka;
+        const std::string dokad(cel, static_cast<std::size_t>(n));
+        sciezka = dokad[0] == '/' ? dokad : KatalogPliku(sciezka) + "/" + dokad;
+    }
+    return sciezka;   // a loop: the rename then fails with the reason
 }
 
 std::string SynchronizujKatalog(const std::string& katalog)
@@ -124,44 +149,109 @@ std::string UtworzKatalog(const std::string& katalog)
     return S_ISDIR(st.st_mode) ? "" : Powod(katalog, "not a folder");
 }
 
-Odczyt CzytajPlikGracza(const std::string& sciezka, std::size_t najwiecej, std::string& tresc,
-                        std::string& blad)
+namespace {
+
+// Opens without blocking and reads a regular file: whole within najwiecej bytes, or (poczatek)
+// its first najwiecej bytes however long it is.
+Odczyt Czytaj(const std::string& sciezka, std::size_t najwiecej, bool poczatek, std::string& tresc,
+              std::string& blad)
 {
     tresc.clear();
     // Non-blocking, so that a FIFO in the file's place cannot hang the game.
     const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT)
-        return Odczyt::Brak;
     if (fd < 0) {
-        blad = Powod(sciezka);
-        return Odczyt::Blad;
+        blad = std::strerror(errno);
+        return errno == ENOENT ? Odczyt::Brak : Odczyt::Blad;
     }
     struct stat st {};
     Odczyt wynik = Odczyt::Jest;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        blad = Powod(sciezka, "not a regular file");
+        blad = "not a regular file";
         wynik = Odczyt::Blad;
+    } else if (!poczatek && static_cast<std::size_t>(st.st_size) > najwiecej) {   // refused before any byte is read
+        blad = Ponad(najwiecej);
+        wynik = Odczyt::Blad;
+    } else {
+        // Room for the whole file at once when it fits, so that a large picture is not copied twice.
+        tresc.reserve(std::min(static_cast<std::size_t>(st.st_size), najwiecej) + 1);
     }
-    char bufor[4096];
+    char bufor[1 << 16];
     while (wynik == Odczyt::Jest) {
-        const ssize_t n = read(fd, bufor, sizeof bufor);
+        const std::size_t chciane = poczatek ? std::min(sizeof bufor, najwiecej - tresc.size()) : sizeof bufor;
+        const ssize_t n = chciane == 0 ? 0 : read(fd, bufor, chciane);
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)
             break;
         if (n < 0 || tresc.size() + static_cast<std::size_t>(n) > najwiecej) {
-            blad = n < 0 ? Powod(sciezka) : Powod(sciezka, "too large");
+            blad = n < 0 ? std::strerror(errno) : Ponad(najwiecej);
             wynik = Odczyt::Blad;
             break;
         }
         tresc.append(bufor, static_cast<std::size_t>(n));
     }
     close(fd);
+    if (wynik != Odczyt::Jest)
+        tresc.clear();
     return wynik;
 }
 
-std::string ZapiszAtomowo(const std::string& sciezka, std::string_view tresc)
+} // namespace
+
+Odczyt CzytajPlikGracza(const std::string& sciezka, std::size_t najwiecej, std::string& tresc,
+                        std::string& blad)
 {
+    return Czytaj(sciezka, najwiecej, false, tresc, blad);
+}
+
+Odczyt CzytajPoczatekPliku(const std::string& sciezka, std::size_t ile, std::string& tresc, std::string& blad)
+{
+    return Czytaj(sciezka, ile, true, tresc, blad);
+}
+
+Rodzaj CzymJest(const std::string& sciezka)
+{
+    struct stat st {};
+    if (stat(sciezka.c_str(), &st) != 0)
+        return Rodzaj::Brak;
+    if (S_ISREG(st.st_mode))
+        return Rodzaj::Plik;
+    return S_ISDIR(st.st_mode) ? Rodzaj::Katalog : Rodzaj::Inny;
+}
+
+std::string CzytajKatalog(const std::string& katalog, std::vector<std::string>& nazwy)
+{
+    nazwy.clear();
+    DIR* d = opendir(katalog.c_str());
+    if (d == nullptr)
+        return Powod(katalog);
+    errno = 0;
+    while (const dirent* wpis = readdir(d)) {
+        const std::string nazwa = wpis->d_name;
+        if (nazwa != "." && nazwa != "..")
+            nazwy.push_back(nazwa);
+    }
+    const std::string blad = errno != 0 ? Powod(katalog) : "";
+    closedir(d);
+    std::sort(nazwy.begin(), nazwy.end());
+    return blad;
+}
+
+std::string SciezkaBezwzgledna(const std::string& sciezka)
+{
+    std::error_code ec;   // without a working directory the name is kept as given
+    const std::filesystem::path pelna = std::filesystem::absolute(sciezka, ec);
+    return ec ? sciezka : pelna.string();
+}
+
+std::string WejdzDoKatalogu(const std::string& katalog)
+{
+    return chdir(katalog.c_str()) == 0 ? "" : Powod(katalog);
+}
+
+std::string ZapiszAtomowo(const std::string& podana, std::string_view tresc)
+{
+    const std::string sciezka = CelDowiazan(podana);
     const std::string katalog = KatalogPliku(sciezka);
     std::string blad = UtworzKatalog(katalog);
     if (!blad.empty())
@@ -171,6 +261,9 @@ std::string ZapiszAtomowo(const std::string& sciezka, std::string_view tresc)
     const int fd = mkostemp(tymczasowy.data(), O_CLOEXEC);
     if (fd < 0)
         return Powod(katalog);
+    struct stat byl {};
+    if (stat(sciezka.c_str(), &byl) == 0)
+        fchmod(fd, byl.st_mode & 07777);   // the file keeps the permissions the player gave it
     const bool zapisany = PiszWszystko(fd, tresc) && fsync(fd) == 0;
     if (!zapisany)
         blad = Powod(sciezka);
@@ -185,8 +278,66 @@ std::string ZapiszAtomowo(const std::string& sciezka, std::string_view tresc)
     return SynchronizujKatalog(katalog);
 }
 
-std::string OdlozUszkodzony(const std::string& sciezka, std::string& blad)
+PlikStrumienia::PlikStrumienia() : std::ostream(&bufor_)
 {
+    bufor_.setp(bufor_.dane_, bufor_.dane_ + sizeof bufor_.dane_);
+}
+
+PlikStrumienia::~PlikStrumienia()
+{
+    Zamknij();
+}
+
+bool PlikStrumienia::Bufor::Oproznij()
+{
+    const std::string_view reszta(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    if (fd >= 0 && blad == 0 && !PiszWszystko(fd, reszta))
+        blad = errno != 0 ? errno : EIO;
+    setp(dane_, dane_ + sizeof dane_);
+    return blad == 0;
+}
+
+PlikStrumienia::Bufor::int_type PlikStrumienia::Bufor::overflow(int_type c)
+{
+    Oproznij();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return blad == 0 ? traits_type::not_eof(c) : traits_type::eof();
+}
+
+int PlikStrumienia::Bufor::sync()
+{
+    return Oproznij() ? 0 : -1;
+}
+
+std::string PlikStrumienia::Otworz(const std::string& sciezka)
+{
+    Zamknij();
+    bufor_.fd = open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (bufor_.fd < 0)
+        return Powod(sciezka);
+    bufor_.blad = 0;
+    sciezka_ = sciezka;
+    clear();
+    return "";
+}
+
+std::string PlikStrumienia::Zamknij()
+{
+    if (bufor_.fd < 0)
+        return "";
+    bufor_.Oproznij();
+    if (close(bufor_.fd) != 0 && bufor_.blad == 0)
+        bufor_.blad = errno;
+    bufor_.fd = -1;
+    return bufor_.blad == 0 ? "" : Powod(sciezka_, std::strerror(bufor_.blad));
+}
+
+std::string OdlozUszkodzony(const std::string& podana, std::string& blad)
+{
+    const std::string sciezka = CelDowiazan(podana);
     for (int numer = 1; numer <= 9999; ++numer) {
         const std::string nowa = sciezka + ".uszkodzony-" + std::to_string(numer);
         if (PrzemianujBezZastepowania(sciezka, nowa))

@@ -8,7 +8,7 @@
 
 #define ZORBIT_FUNKCJE_SDL(X)                                                                   \
     X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(OpenAudioDevice) X(CloseAudioDevice)         \
-    X(PauseAudioDevice) X(LockAudioDevice) X(UnlockAudioDevice) X(RWFromFile) X(LoadWAV_RW)     \
+    X(PauseAudioDevice) X(LockAudioDevice) X(UnlockAudioDevice) X(LoadWAV_RW)                   \
     X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio) X(GetTicks) X(Delay) X(ShowSimpleMessageBox)    \
     X(PollEvent) X(NumJoysticks) X(IsGameController) X(GameControllerOpen)                      \
     X(GameControllerClose) X(GameControllerGetJoystick) X(JoystickInstanceID)                   \

@@ -1,6 +1,7 @@
 // The window in the browser: the page's canvas with a WebGL 2 context, the keys, the page's frame
 // loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
 #include "platform/okno.h"
+#include "platform/ostatni_krok.h"
 
 #include "platform/kody_klawiszy.h"
 
@@ -162,11 +163,9 @@ void ZamienBufory() {}
 void ZakonczProgram(int status)
 {
     emscripten_cancel_main_loop();
+    WykonajOstatniKrok();
     std::exit(status);
 }
-
-// A page has no signals; its closing ends everything without a word.
-void ZakonczenieZawszePrzezExit() {}
 
 void BezOkna()
 {

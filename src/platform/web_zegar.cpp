@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <ctime>
+
 namespace {
 
 const double Start = emscripten_get_now();   // the module's start, as GLUT counts from glutInit
@@ -31,3 +33,11 @@ unsigned CzasRzeczywisty()
 {
     return static_cast<unsigned>(emscripten_get_now() - Start);
 }
+
+unsigned SekundyKalendarza()
+{
+    return static_cast<unsigned>(std::time(nullptr));
+}
+
+// A frame of the page never blocks: the page's own loop paces the replay.
+void Zdrzemnij(unsigned) {}

@@ -1,7 +1,9 @@
-// The clock and the one-shot timers. Only the shell and the bonus countdown use them.
+// The clock, the one-shot timers and sleeping. The game loop reads the game's clock once a step
+// (movement and animation get the frame time from it); the ghosts' timer and the bonus countdown
+// arm timers; the demo records and replays both; start-up reads the calendar for the seed.
 #pragma once
 
-// IdleStep and start-up: milliseconds since the toolkit was initialised (in a replay, the demo's).
+// IdleStep and the game's start: milliseconds since the toolkit was initialised (in a replay, the demo's).
 unsigned CzasOdStartu();
 
 // Timer and BonusTimer: call fn(wartosc) once, ms milliseconds from now. Each timer gets the
@@ -18,3 +20,9 @@ bool OdpalTimer(int numer);   // the replay: fires timer numer; false when it is
 
 // The windowed replay's pace: the machine's own milliseconds, also while a demo sets the clock.
 unsigned CzasRzeczywisty();
+
+// Start-up: seconds by the wall calendar, the random seed of a game that is not replayed.
+unsigned SekundyKalendarza();
+
+// The windowed replay while its next event is not due: gives the core away for about ms.
+void Zdrzemnij(unsigned ms);

@@ -12,11 +12,12 @@ struct RgbImage {
     std::vector<uint8_t> pixels;  // width*height*3: red, green, blue; rows packed, bottom row first
 };
 
-// Null path, or a file that cannot be opened for reading: none, and no message.
-// Otherwise whatever ReadDIBFile gives for the same path.
+// Null path, or no file at the path: none, and no message. Otherwise whatever ReadDIBFile
+// gives for the same path.
 std::unique_ptr<RgbImage> LoadBMP(const char* filename);
 
-// Reads and decodes the bitmap at path (not null); on failure shows one message through PokazBlad
+// Reads and decodes the bitmap at path (not null; a regular file within the size any picture we
+// accept can need); on failure shows one message through PokazBlad
 // ("Failed to open DIB file <path>.\n", "Unknown DIB file format.",
 // "Image file conversion error." or "Out of memory.") and returns none.
 std::unique_ptr<RgbImage> ReadDIBFile(const char* path);

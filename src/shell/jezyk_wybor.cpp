@@ -1,12 +1,12 @@
 // The language's sources in their order, and the names in them matched to the catalogs.
 #include "shell/jezyk_wybor.h"
 
+#include "platform/maszyna.h"
 #include "shell/opcje.h"
 #include "shell/ustawienia.h"
 #include "state/jezyk.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
 #include <sstream>
 
@@ -77,7 +77,7 @@ void UstalJezyk(int argc, char** argv, std::ostream& bledy)
         std::ostringstream pominiete;   // the file's own problems are told once, when it is read for play
         z.Ustawienie = WczytajUstawienia(PlikUstawien(), pominiete).Jezyk;
     }
-    z.Zmienna = [](const char* nazwa) { return static_cast<const char*>(std::getenv(nazwa)); };
+    z.Zmienna = ZmiennaSrodowiska;
     std::string problem;
     UstawJezyk(WybierzJezyk(z, Jezyki(), problem));
     if (!problem.empty())

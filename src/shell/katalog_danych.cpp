@@ -2,11 +2,11 @@
 // place so that a staged or relocated installation works as well as the packaged one.
 #include "shell/katalog_danych.h"
 
+#include "platform/maszyna.h"
+#include "platform/pliki_gracza.h"
 #include "state/jezyk.h"
 
-#include <cstdlib>
 #include <ostream>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -14,17 +14,15 @@ namespace {
 
 bool MaDane(const fs::path& katalog)
 {
-    std::error_code blad;
-    return fs::is_directory(katalog / "data", blad);
+    return CzymJest((katalog / "data").string()) == Rodzaj::Katalog;
 }
 
 // The installed root: the binary's folder plus the path from the binary folder to the data root
 // that the build compiled in (with the default layout "../share/games/zorbit3d").
 fs::path ZainstalowanyKatalog()
 {
-    std::error_code blad;
-    const fs::path program = fs::read_symlink("/proc/self/exe", blad);
-    if (blad)
+    const fs::path program = SciezkaProgramu();
+    if (program.empty())
         return ZORBIT_DANE_BEZWZGLEDNE;
     return (program.parent_path() / ZORBIT_DANE_WZGLEDNE).lexically_normal();
 }
@@ -48,12 +46,10 @@ fs::path WybierzKatalogDanych(const char* nadpisanie, const fs::path& zainstalow
 void WejdzDoKatalogDanych(std::ostream& bledy)
 {
     const fs::path zainstalowany = ZainstalowanyKatalog();
-    const char* nadpisanie = std::getenv("ZORBIT_DANE");
+    const char* nadpisanie = ZmiennaSrodowiska("ZORBIT_DANE");
     const fs::path katalog = WybierzKatalogDanych(nadpisanie, zainstalowany);
-    std::error_code blad;
-    if (!katalog.empty() && katalog != ".")
-        fs::current_path(katalog, blad);
-    if (katalog.empty() || blad) {
+    const bool wszedl = katalog == "." || (!katalog.empty() && WejdzDoKatalogu(katalog.string()).empty());
+    if (!wszedl) {
         bledy << "zorbit3d: "
               << Wstaw(_("no data/ in the working directory nor in %s; playing without it"),
                        {Zapasowy(nadpisanie, zainstalowany).string()})

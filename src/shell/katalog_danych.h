@@ -1,4 +1,5 @@
-// Where the game's data/ tree is: the working directory, or the installed data root.
+// Where the game's data/ tree is: the working directory, or the installed data root. Only the
+// platform looks at the file system; this picks among what it says.
 #pragma once
 #include <filesystem>
 #include <iosfwd>
@@ -10,5 +11,5 @@ std::filesystem::path WybierzKatalogDanych(const char* nadpisanie, const std::fi
 
 // Start-up, before anything is read: changes into the folder WybierzKatalogDanych picks, so that the
 // relative names "data/..." work from any working directory; when there is none, says so in one
-// line on bledy and stays (the game then runs without its files, as it always could).
+// line on bledy and stays (the game then runs without its files: no boards, pictures or sounds).
 void WejdzDoKatalogDanych(std::ostream& bledy);

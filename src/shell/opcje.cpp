@@ -1,12 +1,15 @@
 // The command line: our long options, their checks and the usage text.
 #include "shell/opcje.h"
 
+#include "platform/pliki_gracza.h"
 #include "shell/ustawienia.h"
 #include "state/jezyk.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,25 @@ void Sprawdz(Opcje& o)
         o.Blad = _("--from-1.1 goes with --check-level");
 }
 
+// GLUT's own X options, with the number of words after each (freeglut's glutInit takes these).
+constexpr std::pair<const char*, int> OPCJE_GLUT[] = {{"-display", 1}, {"-geometry", 1}, {"-iconic", 0},
+    {"-direct", 0}, {"-indirect", 0}, {"-gldebug", 0}, {"-sync", 0}};
+
+// A word that is no option of ours: GLUT's option with its value, or a stray word (the level
+// files of --check-level), kept in argv; anything else starting with '-' is refused.
+void ZostawDlaGlut(int& i, int argc, char** argv, int& zostaje, Opcje& o)
+{
+    const std::string arg = argv[i];
+    const auto glut = std::find_if(std::begin(OPCJE_GLUT), std::end(OPCJE_GLUT),
+                                   [&](const auto& p) { return arg == p.first; });
+    if (glut == std::end(OPCJE_GLUT) && arg[0] == '-' && o.Blad.empty())
+        o.Blad = Wstaw(_("unknown option %s"), {arg});
+    const int koniec = std::min(argc - 1, i + (glut != std::end(OPCJE_GLUT) ? glut->second : 0));
+    while (i < koniec)
+        argv[zostaje++] = argv[i++];
+    argv[zostaje++] = argv[i];
+}
+
 // The options that name a file or a folder.
 bool ZNazwa(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
 {
@@ -79,7 +101,7 @@ Opcje CzytajOpcje(int& argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.compare(0, 2, "--") != 0) {
-            argv[zostaje++] = argv[i];   // GLUT's, or a stray word GLUT will ignore
+            ZostawDlaGlut(i, argc, argv, zostaje, o);
             continue;
         }
         if (!o.Blad.empty())
@@ -113,14 +135,9 @@ Opcje CzytajOpcje(int& argc, char** argv)
 
 void UstalSciezkiDema(Opcje& o)
 {
-    for (std::string* sciezka : {&o.Nagraj, &o.Odtworz}) {
-        std::error_code ec;   // without a working directory the name is kept as given
-        if (!sciezka->empty()) {
-            const std::filesystem::path pelna = std::filesystem::absolute(*sciezka, ec);
-            if (!ec)
-                *sciezka = pelna.string();
-        }
-    }
+    for (std::string* sciezka : {&o.Nagraj, &o.Odtworz})
+        if (!sciezka->empty())
+            *sciezka = SciezkaBezwzgledna(*sciezka);
 }
 
 void DrukujUzycie(std::ostream& wy)
@@ -155,9 +172,10 @@ void DrukujUzycie(std::ostream& wy)
             "                   write on standard output the level text that plays the board FILE\n"
             "                   played in version 1.1, whose level texts read mirrored\n")
        << "\n"
-       << _("Without --window or --fullscreen the game asks on the console. GLUT's own X options\n"
-            "(-display DISPLAY, -geometry WxH+X+Y, ...) are passed on. F11 switches between full\n"
-            "screen and the window while playing.\n")
+       << _("Without --window or --fullscreen the game asks on the console; given both, the later one\n"
+            "wins. GLUT's own X options are passed on: -display DISPLAY, -geometry WxH+X+Y (a window\n"
+            "larger than the screen is made to fit it), -iconic, -direct, -indirect, -gldebug, -sync.\n"
+            "F11 switches between full screen and the window while playing.\n")
        << "\n"
        << _("The language is the one LANGUAGE, LC_ALL, LC_MESSAGES or LANG names (the first set, in\n"
             "that order), unless the settings file has a line \"language = CODE\" or --lang is given.\n")

@@ -26,7 +26,8 @@ struct Opcje {
 };
 
 // Start-up: reads our options (those starting with "--") and removes them from argv, leaving
-// GLUT's own X options (-display, -geometry, ...) in place for glutInit.
+// GLUT's own X options (-display, -geometry, ...) and other words in place for glutInit; any
+// other word starting with '-' is an unknown option.
 Opcje CzytajOpcje(int& argc, char** argv);
 
 // Start-up, before anything may change the working directory: the demo files as absolute

@@ -4,25 +4,22 @@
 
 #include "board/poziom_tekst.h"
 #include "board/zestaw.h"
+#include "platform/pliki_gracza.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 namespace {
 
-// Writes the map file; "" or why it could not.
+// Writes the map file; "" or the line that says why it could not.
 std::string ZapiszMape(const std::string& sciezka, const std::string& komorki)
 {
-    errno = 0;
-    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
-    plik.write(komorki.data(), static_cast<std::streamsize>(komorki.size()));
-    plik.close();
-    if (plik.fail())
-        return errno != 0 ? std::strerror(errno) : "cannot be written";
-    return "";
+    PlikStrumienia plik;
+    const std::string blad = plik.Otworz(sciezka);
+    if (!blad.empty())
+        return blad;
+    plik << komorki;
+    return plik.Zamknij();
 }
 
 } // namespace
@@ -47,7 +44,7 @@ int SprawdzPlikiPoziomow(const std::vector<std::string>& pliki, const std::strin
                                   / std::filesystem::path(plik).stem().concat(".map")).string();
         const std::string blad = ZapiszMape(mapa, komorki);
         if (!blad.empty()) {
-            bledy << "zorbit3d: " << mapa << ": " << blad << '\n';
+            bledy << "zorbit3d: " << blad << '\n';
             status = 1;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/pad.h"
+#include "platform/zegar.h"
 #include "render/ekran.h"
 #include "state/jezyk.h"
 #include "state/stan.h"
@@ -22,8 +23,6 @@
 #include "shell/poziomy_gracza.h"
 #include "shell/ustawienia.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -80,17 +79,25 @@ void OknoIWywolania()
     OtworzOknoGry(*Okno.argc, Okno.argv, Okno.pelnyEkran, w);
 }
 
+// The game's last step, which the platform runs however play ends: the settings, then the demo.
+void KoniecGry()
+{
+    ZapiszZmienioneUstawienia();
+    ZamknijNagranie();
+}
+
 int Zagraj(const Opcje& opcje, int& argc, char** argv)
 {
-    const unsigned ziarno = static_cast<unsigned>(std::time(nullptr));
+    const unsigned ziarno = SekundyKalendarza();
     Okno = {&argc, argv, false, !opcje.Nagraj.empty()};
     if (Okno.nagrywaj) {
         const std::string blad = OtworzNagranie(opcje.Nagraj);
         if (!blad.empty()) {
-            std::cerr << "zorbit3d: " << opcje.Nagraj << ": " << blad << "\n";
+            std::cerr << "zorbit3d: " << blad << "\n";
             return 2;
         }
     }
+    PrzyKoncu(KoniecGry);
     Okno.pelnyEkran = PelnyEkran(opcje.Tryb);
     const Ustawienia u = UzyjUstawien(true);
     UstawLimitKlatek(opcje.LimitKlatek ? static_cast<int>(*opcje.LimitKlatek)
@@ -115,10 +122,10 @@ int Odtworz(const Opcje& opcje, int& argc, char** argv)
         std::cerr << "zorbit3d: " << blad << "\n";
         return 2;
     }
-    std::atexit(DrukujPodsumowanie);   // also when the demo's game leaves through its menu
+    PrzyKoncu(DrukujPodsumowanie);   // also when the demo's game leaves through its menu
     if (opcje.Zrzut || opcje.Skrot) {
         ZacznijOdtwarzanie(false, opcje.Zrzut ? &std::cout : nullptr, opcje.Skrot ? &std::cout : nullptr);
-        return OdtworzBezOkna();
+        ZakonczProgram(OdtworzBezOkna());
     }
     UzyjUstawien(false);   // the player's sound and view; the demo's keys never reach the file
     UstawLimitKlatek(0);   // the demo's own pace: a frame where the demo has one
@@ -157,8 +164,7 @@ int UruchomGre(int argc, char** argv)
     Opcje opcje = CzytajOpcje(argc, argv);
     UstalSciezkiDema(opcje);
     if (!opcje.Blad.empty()) {
-        std::cerr << "zorbit3d: " << opcje.Blad << "\n";
-        DrukujUzycie(std::cerr);
+        std::cerr << "zorbit3d: " << Wstaw(_("%s (zorbit3d --help lists the options)"), {opcje.Blad}) << "\n";
         return 2;
     }
     if (opcje.Pomoc || opcje.Wersja) {

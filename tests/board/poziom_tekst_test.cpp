@@ -39,6 +39,12 @@ Zmiany Zamknij(int r, int c, Zmiany z = {})
     return z;
 }
 
+// The board's cell (r, c) replaced by the bytes of one character.
+std::string Utf8(std::string tekst, int r, int c, const char* znak)
+{
+    return tekst.replace(static_cast<std::size_t>(r * (MAX + 1) + c), 1, znak);
+}
+
 std::vector<std::string> Opisy(const std::string& tekst)
 {
     std::vector<std::string> o;
@@ -85,8 +91,16 @@ TEST(PoziomTekst, KazdyBladZMiejscemIPowodem)
         {"quote", Plansza({{2, 2, '\''}}), {"3:3: unknown character \"'\""}},
         {"backslash", Plansza({{2, 2, '\\'}}), {"3:3: unknown character '\\\\'"}},
         {"control byte", Plansza({{2, 2, '\x1b'}}), {"3:3: unknown character '\\x1b'"}},
-        {"byte past ASCII", Plansza({{2, 2, '\xc3'}}), {"3:3: unknown character '\xEF\xBF\xBD'"}},
+        {"byte that is no UTF-8", Plansza({{2, 2, '\xc3'}}), {"3:3: unknown character '\\xc3'"}},
         {"CR inside a row", Plansza({{2, 2, '\r'}}), {"3:3: unknown character '\\r'"}},
+        // A character past ASCII is one cell, named whole; a row of 25 such characters is 25 cells long.
+        {"accented letter", Utf8(Plansza(), 2, 2, "\xC3\xA9"), {"3:3: unknown character '\xC3\xA9' (U+00E9)"}},
+        {"four-byte character", Utf8(Plansza(), 2, 2, "\xF0\x9F\x91\xBB"),
+         {"3:3: unknown character '\xF0\x9F\x91\xBB' (U+1F47B)"}},
+        {"C1 control character", Utf8(Plansza(), 2, 2, "\xC2\x85"), {"3:3: unknown character U+0085"}},
+        {"overlong form", Utf8(Plansza(), 2, 2, "\xC0\xAE"),
+         {"3:3: unknown character '\\xc0'", "3:4: unknown character '\\xae'",
+          "3:26: row has 26 cells, expected 25"}},
         {"short row", krotki, {"1:25: row has 24 cells, expected 25"}},
         {"long row", dlugi, {"4:26: row has 26 cells, expected 25"}},
         {"24 rows", Plansza().substr(MAX + 1), {"25:1: board has 24 rows, expected 25"}},
@@ -174,7 +188,7 @@ TEST(PoziomTekst, PlikNazwanyJakPodalGracz)
 {
     KatalogTymczasowy k;
     KatalogTymczasowy::Zapisz(k / "1.txt", Plansza({{7, 3, 'P'}}));
-    KatalogTymczasowy::Zapisz(k / "dlugi.txt", std::string(NAJDLUZSZY_TEKST_POZIOMU + 1, '#'));
+    KatalogTymczasowy::Zapisz(k / "dlugi.txt", std::string(NAJWIEKSZY_PLIK_POZIOMU + 1, '#'));
     KatalogTymczasowy::Zapisz(k / "czysty.txt", Plansza());
     std::filesystem::create_directory(k / "katalog.txt");
     const struct {
@@ -183,8 +197,8 @@ TEST(PoziomTekst, PlikNazwanyJakPodalGracz)
     } przypadki[] = {
         {"1.txt", "moje/1.txt:8:4: another player start 'P' (the first is at 2:2)"},
         {"nie-ma.txt", "moje/nie-ma.txt:1:1: cannot read the file (No such file or directory)"},
-        {"katalog.txt", "moje/katalog.txt:1:1: cannot read the file (Is a directory)"},
-        {"dlugi.txt", "moje/dlugi.txt:1:1: cannot read the file (over 65536 bytes, too long for a board)"},
+        {"katalog.txt", "moje/katalog.txt:1:1: cannot read the file (not a regular file)"},
+        {"dlugi.txt", "moje/dlugi.txt:1:1: cannot read the file (over 65536 bytes)"},
     };
     for (const auto& p : przypadki) {
         std::vector<std::string> bledy;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -117,10 +118,34 @@ TEST_F(PoziomyGracza, TekstyGraneZPelnejSciezki)
     const auto [x, z] = KomorkaZnaku(static_cast<int>(p / (MAX + 1)), static_cast<int>(p % (MAX + 1)));
     EXPECT_EQ(Tablica[x][z], KOD_START_ZORBITA);
 
-    // A text turned faulty after the start plays as a missing file: the game ends there.
+    // The folder was read whole at the start: a text changed since plays as it was read, and a
+    // level added since is not there.
     KatalogTymczasowy::Zapisz((moje / "2.txt").string(), "#");
+    KatalogTymczasowy::Zapisz((moje / "3.txt").string(), tekst);
     Mapa.NazwaPliku = NazwaPlikuPoziomu(2);
-    EXPECT_FALSE(Mapa.WczytajMape());
+    EXPECT_TRUE(Mapa.WczytajMape());
+    const std::vector<PlikPoziomu> potem = PoziomyGry();   // the intro is not here: data/ is elsewhere now
+    EXPECT_EQ(std::vector<PlikPoziomu>(potem.begin() + 1, potem.end()),
+              std::vector<PlikPoziomu>(zestaw.begin() + 1, zestaw.end()));
+}
+
+// Each numbered file that cannot be read whole is named with its reason; nothing changes.
+TEST_F(PoziomyGracza, PlikNieDoCzytaniaNazwanyZPowodem)
+{
+    Zapisz("1.map", std::string(MAX * MAX, KOD_JEDZENIE));
+    const fs::path moje = gra.Sciezka() / "moje";
+    ASSERT_EQ(mkfifo((moje / "2.map").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", moje / "3.map");
+    fs::create_symlink("4.map", moje / "4.map");
+    Zapisz("5.map", std::string(NAJWIEKSZY_PLIK_POZIOMU + 1, KOD_SCIANA));
+    std::vector<std::string> bledy;
+    EXPECT_EQ(Wybierz(bledy), "");
+    EXPECT_EQ(bledy, (std::vector<std::string>{
+                         "moje/2.map: cannot read the file (not a regular file)",
+                         "moje/3.map: cannot read the file (not a regular file)",
+                         "moje/4.map: cannot read the file (Too many levels of symbolic links)",
+                         "moje/5.map: cannot read the file (over 65536 bytes)"}));
+    EXPECT_EQ(NazwaPlikuPoziomu(1), "data/mapy/1.map");
 }
 
 TEST_F(PoziomyGracza, MapyZFolderu)

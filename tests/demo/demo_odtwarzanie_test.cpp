@@ -105,10 +105,15 @@ TEST_F(Demo, InnePoziomyInnaWersjaNicNieGraja)
     std::string inna = demo;
     inna.replace(0, std::string("zorbit3d-demo 1").size(), "zorbit3d-demo 9");
     EXPECT_EQ(WczytajDemoZTekstu(inna, "a.demo"), "a.demo: demo format version 9, this game plays version 1");
-    EXPECT_EQ(WczytajDemo("brak.demo"), "brak.demo: cannot be read");
-    EXPECT_EQ(WczytajDemo("data"), "data: cannot be read");   // a directory, which throws as it is read
+    EXPECT_EQ(WczytajDemo("brak.demo"), "brak.demo: cannot be read (No such file or directory)");
+    EXPECT_EQ(WczytajDemo("data"), "data: cannot be read (not a regular file)");
     std::ofstream("pusty.demo").close();
     EXPECT_EQ(WczytajDemo("pusty.demo"), "pusty.demo: empty, not a Zorbit3D demo");
+    // Not a demo on its first bytes: refused before the rest, here far past a demo's size, is read.
+    std::ofstream("duzy.demo") << "zorbit3d-dem0 1 crc32\n" << std::string(NAJWIEKSZE_DEMO, 'd');
+    EXPECT_EQ(WczytajDemo("duzy.demo"), "duzy.demo:1: not a Zorbit3D demo");
+    std::ofstream("duzy.demo") << demo << std::string(NAJWIEKSZE_DEMO, 'd');
+    EXPECT_EQ(WczytajDemo("duzy.demo"), "duzy.demo: cannot be read (over " + std::to_string(NAJWIEKSZE_DEMO) + " bytes)");
     EXPECT_EQ(Stan, KoniecTemp);   // the game is as it was
 }
 
@@ -164,7 +169,8 @@ TEST_F(Demo, FalszywyLosujePoZiarnieJakPrawdziwy)
 
 TEST_F(Demo, NagranieBezPlikuMowiDlaczego)
 {
-    EXPECT_EQ(OtworzNagranie((katalog.Sciezka() / "nie" / "ma.demo").string()), "No such file or directory");
+    const std::string plik = (katalog.Sciezka() / "nie" / "ma.demo").string();
+    EXPECT_EQ(OtworzNagranie(plik), plik + ": No such file or directory");
 }
 
 } // namespace

@@ -67,7 +67,7 @@ class Demo(unittest.TestCase):
                                  "poziomy.demo: recorded with other level files (1.map differs)"),
                 "zdarzenie.demo": (("zorbit3d-demo 1 crc32 %s\nseed 1\nstart 0\ni 5\nq\n" % poziomy).encode(),
                                    "zdarzenie.demo:5: cannot read the event \"q\""),
-                "brak.demo": (None, "brak.demo: cannot be read"),
+                "brak.demo": (None, "brak.demo: cannot be read (No such file or directory)"),
             }
             for nazwa, (tresc, _) in przypadki.items():
                 if tresc is not None:

@@ -75,8 +75,7 @@ class Jezyki(unittest.TestCase):
         pomoc = subprocess.run([BIN, "--lang", "de", "--help"], capture_output=True, env=BEZ_EKRANU, timeout=20)
         self.assertTrue(pomoc.stdout.decode().startswith("Aufruf: zorbit3d [OPTION]..."), pomoc.stdout)
         zla = subprocess.run([BIN, "--lang", "fr", "--okno"], capture_output=True, env=BEZ_EKRANU, timeout=20)
-        self.assertTrue(zla.stderr.decode().startswith("zorbit3d: option inconnue --okno\nUsage : zorbit3d"),
-                        zla.stderr)
+        self.assertEqual(zla.stderr.decode(), "zorbit3d: option inconnue --okno (zorbit3d --help liste les options)\n")
 
 
 if __name__ == "__main__":

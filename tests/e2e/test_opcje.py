@@ -33,9 +33,12 @@ class Opcje(unittest.TestCase):
         self.assertTrue(pomoc.stdout.startswith(b"Usage: zorbit3d [OPTION]..."))
         wersja = uruchom_bez_okna("--version")
         self.assertEqual((wersja.returncode, wersja.stdout, wersja.stderr), (0, b"Zorbit3D %s\n" % WERSJA.encode(), b""))
-        zla = uruchom_bez_okna("--okno")
-        self.assertEqual((zla.returncode, zla.stdout), (2, b""))
-        self.assertTrue(zla.stderr.startswith(b"zorbit3d: unknown option --okno\nUsage: zorbit3d"), zla.stderr)
+        # One line and status 2, before any display is wanted; GLUT's options are not ours to refuse.
+        for zla, opcja in ((["--okno"], b"--okno"), (["-x"], b"-x"), (["-iconic", "-geometry", "9x9", "-q"], b"-q")):
+            with self.subTest(zla):
+                wynik = uruchom_bez_okna(*zla)
+                self.assertEqual((wynik.returncode, wynik.stdout, wynik.stderr),
+                                 (2, b"", b"zorbit3d: unknown option %s (zorbit3d --help lists the options)\n" % opcja))
 
     def test_okno_bez_pytania(self):
         with Gra(odpowiedz=None, argumenty=["--window"]) as g:

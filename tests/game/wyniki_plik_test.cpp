@@ -2,6 +2,7 @@
 // at once both land, a damaged or unreadable table set aside whole, and a folder that cannot be
 // written costing the entry with one line on stderr.
 #include "game/wyniki_plik.h"
+#include "platform/maszyna.h"
 
 #include "support/katalog_tymczasowy.h"
 
@@ -70,7 +71,7 @@ TEST(WynikiPlik, LoginIDataBezZnakowSterujacych)
     EXPECT_FALSE(login.empty());
     EXPECT_LE(login.size(), NAJDLUZSZY_GRACZ);
     EXPECT_TRUE(std::all_of(login.begin(), login.end(), [](char c) { return c != '\t' && ZnakGracza(c); }));
-    const std::string data = DzisiejszaData();
+    const std::string data = DataLokalna();
     ASSERT_EQ(data.size(), 10u);
     EXPECT_EQ(data[4], '-');
     EXPECT_EQ(data[7], '-');

@@ -71,21 +71,21 @@ TEST(GalkaPada, InneOsieNieNaciskaja)
     });
 }
 
-TEST(BazaMapowan, PierwszaZlaLinia)
+TEST(BazaMapowan, ZleLinie)
 {
     const std::string dobra = "03000000de280000ff11000001000000,Steam Virtual Gamepad,a:b0,b:b1,platform:Linux,";
-    const std::vector<std::pair<std::string, int>> przypadki = {
-        {"", 0},
-        {"# a comment\n\n  \t\r\n" + dobra + "\r\n", 0},
-        {"xinput,XInput Controller,a:b0,platform:Windows,\n", 0},
-        {dobra + "\n" + dobra.substr(0, 40) + "\n", 2},                      // cut short
-        {"\n" + dobra.substr(1) + "\n", 2},                                   // a GUID one digit short
-        {"zz000000de280000ff11000001000000,Pad,a:b0,platform:Linux,\n", 1},   // not hexadecimal
-        {"03000000de280000ff11000001000000,Pad,a:b0\n", 1},                   // no platform
-        {std::string("\x7f" "ELF\x02\x01\x01", 7) + "\n" + dobra, 1},
+    const std::vector<std::pair<std::string, std::vector<int>>> przypadki = {
+        {"", {}},
+        {"# a comment\n\n  \t\r\n" + dobra + "\r\n", {}},
+        {"xinput,XInput Controller,a:b0,platform:Windows,\n", {}},
+        {dobra + "\n" + dobra.substr(0, 40) + "\n", {2}},                      // cut short
+        {"\n" + dobra.substr(1) + "\n", {2}},                                   // a GUID one digit short
+        {"zz000000de280000ff11000001000000,Pad,a:b0,platform:Linux,\n", {1}},   // not hexadecimal
+        {"03000000de280000ff11000001000000,Pad,a:b0\n", {1}},                   // no platform
+        {std::string("\x7f" "ELF\x02\x01\x01", 7) + "\n" + dobra + "\nx\ny\n", {1, 3, 4}},
     };
-    for (const auto& [baza, linia] : przypadki)
-        EXPECT_EQ(ZlaLiniaMapowan(baza), linia) << baza;
+    for (const auto& [baza, linie] : przypadki)
+        EXPECT_EQ(ZleLinieMapowan(baza), linie) << baza;
 }
 
 } // namespace

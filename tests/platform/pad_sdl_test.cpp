@@ -236,14 +236,14 @@ TEST_F(PlikMapowan, UszkodzonyPlikToJednaLiniaADobreMapowaniaZostaja)
     ASSERT_TRUE(OtworzPady());
     const std::string bledy = testing::internal::GetCapturedStderr();
     EXPECT_EQ(bledy, "zorbit3d: " + (katalog / "zorbit3d" / "gamecontrollerdb.txt").string() +
-                         ":4: not a controller mapping\n");
+                         ":4: not a controller mapping (and 1 more bad lines)\n");
     Wirtualny pad;
     ObsluzPady();
     pad.Nacisnij(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(Odebrane, std::vector<KlawiszPada>{ESC});
 }
 
-TEST_F(PlikMapowan, PustyPlikNicNieMowiAKatalogZamiastPlikuTak)
+TEST_F(PlikMapowan, PustyPlikCichoKatalogJednaLiniaFolderPlikiemCicho)
 {
     Zapisz("");
     testing::internal::CaptureStderr();
@@ -256,7 +256,14 @@ TEST_F(PlikMapowan, PustyPlikNicNieMowiAKatalogZamiastPlikuTak)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(OtworzPady());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "zorbit3d: " + (katalog / "zorbit3d" / "gamecontrollerdb.txt").string() +
-                                                           ": cannot be read as a controller database\n");
+                                                           ": cannot be read as a controller database (not a regular file)\n");
+
+    // The config folder a file: the settings say so; the controllers say nothing more.
+    fs::remove_all(katalog / "zorbit3d");
+    std::ofstream(katalog / "zorbit3d").close();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(OtworzPady());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Pady, BezPadaNicSieNieDziejeASygnalyZostajaGrze)

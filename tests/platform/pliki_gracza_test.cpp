@@ -106,20 +106,81 @@ TEST(PlikiGracza, OdczytTylkoZwyklegoPlikuWGranicy)
     KatalogTymczasowy k;
     KatalogTymczasowy::Zapisz(k / "plik", "12345");
     fs::create_directory(k / "folder");
+    fs::create_symlink(k / "plik", k / "dowiazanie");
+    fs::create_symlink("/dev/zero", k / "zero");   // would be read for ever
     ASSERT_EQ(mkfifo((k / "fifo").c_str(), 0600), 0);   // a reader that waited for a writer would hang
     const struct {
         std::string nazwa;
         std::size_t najwiecej;
         Odczyt odczyt;
+        const char* blad;
     } przypadki[] = {
-        {"plik", 5, Odczyt::Jest},    {"plik", 4, Odczyt::Blad},  {"brak", 5, Odczyt::Brak},
-        {"folder", 5, Odczyt::Blad},  {"fifo", 5, Odczyt::Blad},  {"plik/pod", 5, Odczyt::Blad},
+        {"plik", 5, Odczyt::Jest, ""},
+        {"dowiazanie", 5, Odczyt::Jest, ""},
+        {"plik", 4, Odczyt::Blad, "over 4 bytes"},
+        {"brak", 5, Odczyt::Brak, "No such file or directory"},
+        {"folder", 5, Odczyt::Blad, "not a regular file"},
+        {"fifo", 5, Odczyt::Blad, "not a regular file"},
+        {"zero", 5, Odczyt::Blad, "not a regular file"},
+        {"plik/pod", 5, Odczyt::Blad, "Not a directory"},
     };
     for (const auto& p : przypadki) {
         std::string tresc = "stare", blad;
         EXPECT_EQ(CzytajPlikGracza(k / p.nazwa, p.najwiecej, tresc, blad), p.odczyt) << p.nazwa;
         EXPECT_EQ(tresc, p.odczyt == Odczyt::Jest ? "12345" : "") << p.nazwa;
-        EXPECT_EQ(blad.empty(), p.odczyt != Odczyt::Blad) << p.nazwa;
+        EXPECT_EQ(blad, p.blad) << p.nazwa;
+    }
+    // Only the beginning: a longer file is no fault, the rest is never read.
+    std::string tresc, blad;
+    EXPECT_EQ(CzytajPoczatekPliku(k / "dowiazanie", 3, tresc, blad), Odczyt::Jest);
+    EXPECT_EQ(tresc, "123");
+    EXPECT_EQ(CzytajPoczatekPliku(k / "plik", 9, tresc, blad), Odczyt::Jest);
+    EXPECT_EQ(tresc, "12345");
+    EXPECT_EQ(CzytajPoczatekPliku(k / "zero", 3, tresc, blad), Odczyt::Blad);
+    EXPECT_EQ(blad, "not a regular file");
+}
+
+TEST(PlikiGracza, RodzajSciezkiIZawartoscKatalogu)
+{
+    KatalogTymczasowy k;
+    KatalogTymczasowy::Zapisz(k / "b.txt", "x");
+    fs::create_directory(k / "a");
+    fs::create_symlink(k / "a", k / "c");
+    ASSERT_EQ(mkfifo((k / "d").c_str(), 0600), 0);
+    EXPECT_EQ(CzymJest(k / "b.txt"), Rodzaj::Plik);
+    EXPECT_EQ(CzymJest(k / "c"), Rodzaj::Katalog);   // the link followed
+    EXPECT_EQ(CzymJest(k / "d"), Rodzaj::Inny);
+    EXPECT_EQ(CzymJest(k / "e"), Rodzaj::Brak);
+
+    std::vector<std::string> nazwy{"stare"};
+    EXPECT_EQ(CzytajKatalog(k.Sciezka().string(), nazwy), "");
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"a", "b.txt", "c", "d"}));
+    EXPECT_EQ(CzytajKatalog(k / "b.txt", nazwy), k / "b.txt" + ": Not a directory");
+    EXPECT_TRUE(nazwy.empty());
+}
+
+// A demo being recorded reaches the file as it goes, not only when it is closed: a game killed
+// outright keeps what it had played.
+TEST(PlikiGracza, StrumienPiszeWTrakcieIMowiOBledzie)
+{
+    KatalogTymczasowy k;
+    const std::string plik = k / "gra.demo";
+    KatalogTymczasowy::Zapisz(plik, "stara tresc, dluzsza niz nowa");
+    PlikStrumienia s;
+    ASSERT_EQ(s.Otworz(plik), "");
+    EXPECT_EQ(KatalogTymczasowy::Czytaj(plik), "");
+    const std::string duzo(20000, 'i');
+    s << duzo;
+    EXPECT_GE(KatalogTymczasowy::Czytaj(plik).size(), 8192u);
+    s << "koniec\n";
+    EXPECT_EQ(s.Zamknij(), "");
+    EXPECT_EQ(KatalogTymczasowy::Czytaj(plik), duzo + "koniec\n");
+
+    EXPECT_EQ(s.Otworz(k / "brak/gra.demo"), k / "brak/gra.demo" + ": No such file or directory");
+    if (fs::exists("/dev/full")) {   // a full disk
+        ASSERT_EQ(s.Otworz("/dev/full"), "");
+        s << "x";
+        EXPECT_EQ(s.Zamknij(), "/dev/full: No space left on device");
     }
 }
 

@@ -352,7 +352,7 @@ TEST(BmpCzytnik, ObietnicaPonadPlikBezWielkiejPamieci)
 
 // A small picture followed by a gigabyte of nothing (a sparse file): read only as far as the
 // biggest accepted picture could need, and decoded from that.
-TEST(BmpCzytnik, OgromnyPlikCzytanyTylkoDoGranicy)
+TEST(BmpCzytnik, OgromnyPlikOdrzuconyBezCzytania)
 {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's shadow memory does not fit a lowered address-space limit";
@@ -365,12 +365,11 @@ TEST(BmpCzytnik, OgromnyPlikCzytanyTylkoDoGranicy)
     p.piksele = Uloz(24, {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}});
     ZapiszPlik(sciezka, Zbuduj(p));
     ASSERT_EQ(0, truncate(sciezka.c_str(), off_t(1) << 30));
-    // The bound is about 342 MiB; reading on towards the gigabyte would pass 400 MiB.
-    EXPECT_TRUE(WGranicyPamieci(size_t(400) << 20, [&] {
+    // Past what any picture we take can need (about 342 MiB): refused on its size, nothing read.
+    EXPECT_TRUE(WGranicyPamieci(size_t(64) << 20, [&] {
         fake::Wyczysc();
-        auto obraz = ReadDIBFile(sciezka.c_str());
-        return obraz && fake::bledy.empty()
-            && obraz->pixels == Rgb({{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}});
+        return !ReadDIBFile(sciezka.c_str())
+            && fake::bledy == std::vector<std::string>{"Failed to open DIB file " + sciezka + ".\n"};
     }));
     std::remove(sciezka.c_str());
     rmdir(wzor);

@@ -80,6 +80,9 @@ TEST(Opcje, ZleLinieMowiaCoNieTak)
         const char* blad;
     } przypadki[] = {
         {{"--windowed"}, "unknown option --windowed"},
+        {{"-x"}, "unknown option -x"},
+        {{"-geometry", "-x"}, ""},   // a value of GLUT's option, whatever it looks like
+        {{"-display", ":1", "-", "-sync"}, "unknown option -"},
         {{"--help", "--bogus"}, "unknown option --bogus"},
         {{"--record"}, "option --record needs a file name"},
         {{"--replay="}, "option --replay needs a file name"},

@@ -47,6 +47,22 @@ TEST(Ustawienia, TekstCzytaSieTakSamo)
     EXPECT_EQ(TekstUstawien(Ustawienia{}).find("\nfps-limit"), std::string::npos);
 }
 
+// The player's own lines survive a rewrite: comments, blank lines, unknown keys, their order and
+// line ends; the game's keys get their values in place, a bad value included, and missing ones
+// come at the end.
+TEST(Ustawienia, PrzepisanieZachowujeLinieGracza)
+{
+    Ustawienia u;
+    u.Tekst = "# mine\r\n\n  sound=on # loud\nfuture-key = 1\ncamera-height = 30\nsound = on";
+    CzytajUstawienia(u.Tekst, u);
+    u.Dzwiek = false;
+    EXPECT_EQ(TekstUstawien(u), "# mine\r\n\nsound = off\nfuture-key = 1\ncamera-height = 9\nsound = off\n"
+                                "show-fps = off\n");
+    Ustawienia zWynikow;
+    EXPECT_EQ(CzytajUstawienia(TekstUstawien(u), zWynikow), std::vector<std::string>{});
+    EXPECT_EQ(zWynikow.Inne, (Inne{{"future-key", "1"}}));
+}
+
 // Without a file the game starts exactly as it always has.
 TEST(Ustawienia, DomyslneToWartosciStartoweGry)
 {
@@ -107,15 +123,18 @@ TEST(Ustawienia, PlikiZleIDobre)
         std::string tresc;   // "" leaves no file; "/" puts a folder in its place
         Ustawienia oczekiwane;
         const char* blad;    // a piece of the one line on stderr; "" for silence
+        bool chroniony;      // never written over
     } przypadki[] = {
-        {"missing", "", Ustawienia{}, ""},
-        {"unreadable", "/", Ustawienia{}, "ustawienia: not a regular file; default settings used"},
+        {"missing", "", Ustawienia{}, "", false},
+        {"unreadable", "/", Ustawienia{}, "ustawienia: not a regular file; default settings used", true},
         {"damaged", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\nsound = off\n", czesciowo,
-         "ustawienia: line 1: control characters; defaults used"},
+         "ustawienia: line 1: control characters; defaults used for what could not be read, and this run's "
+         "changes will not be kept", true},
         {"partly valid", "sound = off\ncamera-height = 30\nshow-fps = yes please\n", czesciowo,
-         "ustawienia: line 2: camera-height must be 8..18 (and 1 more bad lines); defaults used"},
-        {"too large", std::string(70000, '#'), Ustawienia{}, "ustawienia: too large; default settings used"},
-        {"good", TekstUstawien(Zmienione()), Zmienione(), ""},
+         "ustawienia: line 2: camera-height must be 8..18 (and 1 more bad lines); defaults used", false},
+        {"too large", std::string(70000, '#'), Ustawienia{},
+         "ustawienia: over 65536 bytes; default settings used, and this run's changes will not be kept", true},
+        {"good", TekstUstawien(Zmienione()), Zmienione(), "", false},
     };
     for (const auto& p : przypadki) {
         std::filesystem::remove_all(plik);
@@ -124,7 +143,15 @@ TEST(Ustawienia, PlikiZleIDobre)
         else if (!p.tresc.empty())
             KatalogTymczasowy::Zapisz(plik, p.tresc);
         std::ostringstream bledy;
-        OczekujRowne(WczytajUstawienia(plik, bledy), p.oczekiwane);
+        const Ustawienia u = WczytajUstawienia(plik, bledy);
+        OczekujRowne(u, p.oczekiwane);
+        EXPECT_EQ(u.Chroniony, p.chroniony) << p.nazwa;
+        if (p.chroniony) {   // left as it was, without a second word
+            std::ostringstream zapis;
+            EXPECT_FALSE(ZapiszUstawienia(plik, u, zapis)) << p.nazwa;
+            EXPECT_EQ(zapis.str(), "") << p.nazwa;
+            EXPECT_EQ(p.tresc == "/" ? "/" : KatalogTymczasowy::Czytaj(plik), p.tresc) << p.nazwa;
+        }
         if (*p.blad == '\0') {
             EXPECT_EQ(bledy.str(), "") << p.nazwa;
             continue;

@@ -112,6 +112,15 @@ unsigned CzasRzeczywisty()
     return fake::czas;
 }
 
+// A fixed seed: a test that starts a game without a demo is the same game every run.
+unsigned SekundyKalendarza()
+{
+    return 1;
+}
+
+// The fake clock moves only when the test moves it.
+void Zdrzemnij(unsigned) {}
+
 void ZadajPrzerysowania()
 {
     ++fake::przerysowania;
@@ -124,6 +133,8 @@ void ZamienBufory()
 
 void BezOkna() {}
 void BezDzwieku() {}
+
+void PrzyKoncu(void (*)()) {}
 
 void ZakonczProgram(int status)
 {
