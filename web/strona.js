@@ -96,6 +96,14 @@
   document.getElementById("pelny-ekran").addEventListener("click", przelaczPelnyEkran);
   document.getElementById("od-nowa").addEventListener("click", () => location.reload());
   canvas.addEventListener("click", () => canvas.focus());
+  // On a touch screen, buttons for what a keyboard has and a finger has not.
+  const przyciski = document.getElementById("przyciski");
+  addEventListener("touchstart", () => { przyciski.hidden = false; }, {passive: true, once: true});
+  for (const przycisk of przyciski.querySelectorAll("button"))
+    przycisk.addEventListener("click", () => {
+      Module._zorbit_klawisz_strony(Number(przycisk.dataset.specjalny), Number(przycisk.dataset.kod));
+      canvas.focus();
+    });
   canvas.focus();
 
   const program = document.createElement("script");

@@ -2,6 +2,8 @@
 // loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
 #include "platform/okno.h"
 
+#include "platform/dzwiek_web.h"
+#include "platform/okno_web.h"
 #include "platform/kody_klawiszy.h"
 
 #include <emscripten.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,12 @@ bool Bezokienny = false;
 bool Przerysuj = false;
 bool PierwszaJuzByla = false;
 int NaSekunde = LIMIT_EKRANU;
+
+struct Wcisniety {
+    bool specjalny;
+    int kod;
+};
+std::vector<Wcisniety> Czekajace;   // keys of the keyboard, touch and controllers since the last pass
 
 // The arrows and Page keys by the DOM's names, as GLUT's special codes the game and demos use.
 struct Specjalny {
@@ -66,15 +75,13 @@ EM_BOOL Klawisz(int, const EmscriptenKeyboardEvent* e, void*)
     }
     for (const Specjalny& s : SPECJALNE)
         if (std::strcmp(e->key, s.nazwa) == 0) {
-            if (Zarejestrowane.specjalny)
-                Zarejestrowane.specjalny(s.kod, 0, 0);
+            WlozKlawisz(true, s.kod);
             return EM_TRUE;
         }
     const unsigned char znak = Znak(e->key);
     if (znak == 0)
         return EM_FALSE;
-    if (Zarejestrowane.klawisz)
-        Zarejestrowane.klawisz(znak, 0, 0);
+    WlozKlawisz(false, znak);
     return EM_TRUE;
 }
 
@@ -85,9 +92,17 @@ EM_BOOL Widocznosc(int, const EmscriptenVisibilityChangeEvent* e, void*)
     return EM_FALSE;
 }
 
-// One pass of the page's loop, in GLUT's order: the frame a step asked for, then the next step.
+// One pass of the page's loop, in GLUT's order: the keys that came since the last pass, the frame
+// a step asked for, then the next step. Keys wait for the pass rather than reach the game from the
+// browser's handler, where a way out of the game (the menu's exit) could not unwind.
 void Klatka()
 {
+    for (const Wcisniety& k : Czekajace)
+        if (k.specjalny && Zarejestrowane.specjalny)
+            Zarejestrowane.specjalny(k.kod, 0, 0);
+        else if (!k.specjalny && Zarejestrowane.klawisz)
+            Zarejestrowane.klawisz(static_cast<unsigned char>(k.kod), 0, 0);
+    Czekajace.clear();
     if (Przerysuj && Zarejestrowane.rysuj) {
         Przerysuj = false;
         Zarejestrowane.rysuj();
@@ -101,6 +116,11 @@ void Klatka()
 
 } // namespace
 
+void WlozKlawisz(bool specjalny, int kod)
+{
+    Czekajace.push_back({specjalny, kod});
+}
+
 void UstawLimitKlatek(int naSekunde)
 {
     NaSekunde = naSekunde;
@@ -113,6 +133,9 @@ void OtworzOkno(int&, char**, bool pelnyEkran)
     a.majorVersion = 2;
     a.minorVersion = 0;
     a.depth = EM_TRUE;
+    // With a stencil the page's depth buffer is the one format a copy of it can be blitted to
+    // (depth 24, stencil 8); without, browsers choose it themselves and the blit is refused.
+    a.stencil = EM_TRUE;
     a.antialias = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE kontekst = emscripten_webgl_create_context("#canvas", &a);
     if (kontekst <= 0) {
@@ -131,6 +154,7 @@ void ZarejestrujWywolania(const Wywolania& w)
     // On the canvas: keys typed into the page's name field are not the game's.
     emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
+    NasluchujDotyku();
     if (w.rozmiar)
         w.rozmiar(640, 480);
     Przerysuj = true;
@@ -158,11 +182,16 @@ void ZadajPrzerysowania()
 // The browser shows the canvas when the frame's callback returns.
 void ZamienBufory() {}
 
-// The page hears of the exit through the runtime's onExit and shows the game as ended.
+// A page cannot wait: the exit comes once the sound played to its end has ended, and the page
+// hears of it through the runtime's onExit and shows the game as ended. Until then nothing runs.
 void ZakonczProgram(int status)
 {
     emscripten_cancel_main_loop();
-    std::exit(status);
+    static int Status;
+    Status = status;
+    emscripten_async_call([](void*) { emscripten_force_exit(Status); }, nullptr,
+                          static_cast<int>(CzasDoKoncaDzwieku()));
+    emscripten_exit_with_live_runtime();
 }
 
 // A page has no signals; its closing ends everything without a word.
