@@ -32,7 +32,8 @@
   }
 
   // ?replay=URL plays the demo at that URL, of this origin only; &dump prints the dump's lines and
-  // &hash the state hashes, one console line each, and needs no drawing at all.
+  // &hash the state hashes, one console line each, and needs no drawing at all. ?fps-limit=N is
+  // the game's --fps-limit N.
   const argumenty = ["--window"];
   const preRun = [];
   const demo = parametry.get("replay");
@@ -70,6 +71,8 @@
   preRun.push(() => { ENV.LANGUAGE = jezyki.join(":"); });
   if (parametry.get("lang"))
     argumenty.push("--lang", parametry.get("lang"));
+  if (parametry.has("fps-limit"))
+    argumenty.push("--fps-limit", parametry.get("fps-limit"));
   const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
   if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
     powiedz("This browser gives no WebGL 2, which Zorbit3D draws with. " +

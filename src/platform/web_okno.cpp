@@ -160,12 +160,12 @@ void ZarejestrujWywolania(const Wywolania& w)
     Przerysuj = true;
 }
 
-// Never returns: the page calls Klatka on each display refresh (or as fast as it goes, for no
-// limit), and the start-up's stack is unwound.
+// Never returns: the page calls Klatka on each display refresh, or at most NaSekunde times a
+// second; and the start-up's stack is unwound. No limit at all is the browser's own refresh too:
+// a page cannot draw faster than the browser shows (Chromium's --disable-frame-rate-limit lifts it).
 void PetlaGlowna()
 {
-    const int naSekunde = NaSekunde == LIMIT_EKRANU ? 0 : NaSekunde == 0 ? 1000 : NaSekunde;
-    emscripten_set_main_loop(Klatka, naSekunde, EM_TRUE);
+    emscripten_set_main_loop(Klatka, NaSekunde > 0 ? NaSekunde : 0, EM_TRUE);
 }
 
 void ZakonczPetle()
