@@ -2,7 +2,8 @@
 """Playing in the page: the title drawn on the canvas, keys through the menu into play and out
 through the in-game menu, sound from Web Audio only after the first key, the exit showing the
 ended page that starts the game again, a hidden page pausing play as a hidden window does, and
-on a touch screen the gestures and the page's buttons. Nothing comes on the console meanwhile."""
+on a touch screen the gestures and the page's buttons, and a gamepad in the standard mapping.
+Nothing comes on the console meanwhile."""
 import time
 import unittest
 
@@ -16,6 +17,9 @@ LICZNIK_DZWIEKOW = """
 window.zorbitDzwieki = 0;
 const start = AudioBufferSourceNode.prototype.start;
 AudioBufferSourceNode.prototype.start = function (...a) { ++window.zorbitDzwieki; return start.apply(this, a); };
+window.zorbitPad = {id: "pad testowy", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                    buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+navigator.getGamepads = () => [window.zorbitPad];
 """
 
 
@@ -118,6 +122,19 @@ class Gra(unittest.TestCase):
         czekaj(lambda: self.dzwieki() > ile, 10, "the click of Up")
         przesun(c, x, y, 0, 120)                         # Down again
         tapnij(c, x, y)                                  # Enter on "Wyjscie"
+        self.assertEqual(c.czekaj_na_koniec(10), 0)
+
+    def pad(self, skrypt):
+        self.c.js("const p = window.zorbitPad; " + skrypt)
+        time.sleep(0.3)   # a few of the game's polls
+
+    def test_pad_steruje_i_wybiera(self):
+        c = self.c
+        self.pad("p.buttons[0].pressed = true;")    # A is Enter: the menu
+        self.pad("p.buttons[0].pressed = false;")
+        self.pad("p.axes[1] = 1;")                   # the left stick down is Down: "Wyjscie"
+        self.pad("p.axes[1] = 0;")
+        self.pad("p.buttons[0].pressed = true;")    # Enter on it
         self.assertEqual(c.czekaj_na_koniec(10), 0)
 
 
