@@ -3,8 +3,8 @@
 #include "platform/okno.h"
 
 #include "platform/dzwiek_web.h"
-#include "platform/okno_web.h"
 #include "platform/kody_klawiszy.h"
+#include "platform/okno_web.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -38,9 +38,9 @@ constexpr Specjalny SPECJALNE[] = {
     {"ArrowDown", KLAWISZ_DOL},  {"PageUp", KLAWISZ_PGUP},  {"PageDown", KLAWISZ_PGDN},
 };
 
-// The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Tab 9, Delete
-// 127, else the key's own one-byte character; 0 for keys that give none (Shift, F5, letters of
-// other alphabets).
+// The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Delete 127, else
+// the key's own one-byte character; 0 for keys that give none (Shift, F5, letters of other
+// alphabets) and for Tab, which stays the page's, to reach its buttons.
 unsigned char Znak(const char* klawisz)
 {
     if (std::strcmp(klawisz, "Enter") == 0)
@@ -49,8 +49,6 @@ unsigned char Znak(const char* klawisz)
         return KLAWISZ_ESC;
     if (std::strcmp(klawisz, "Backspace") == 0)
         return 8;
-    if (std::strcmp(klawisz, "Tab") == 0)
-        return 9;
     if (std::strcmp(klawisz, "Delete") == 0)
         return 127;
     const auto pierwszy = static_cast<unsigned char>(klawisz[0]);
