@@ -261,9 +261,15 @@ def main():
         print("%-30s %9.1f %7.2f  %s" % ("%s, %s" % (gdzie, opis), mediana(fps), mediana(rdzenie), cel_tempa))
     print("%-30s %9.1f %7s  %s" % ("key to first sound, capped, ms", mediana(opoznienia), "", "<= 12 ms"))
     if a.web:
+        strony = [strona(a.web, a.seconds) for _ in range(a.rounds)]
+        desktop = mediana(tempa[("menu", "uncapped")][0])
+        fps_strony = mediana([f for _, f in strony])
         print()
-        print("The browser build (%s)" % a.web)
+        print("The browser build (%s), headless Chromium with its software WebGL 2, uncapped" % a.web)
         print("%-46s %9.1f  %s" % ("download, gzip as a web server sends it, KiB", pobranie(a.web) / 1024, "<= 1536 KiB"))
+        print("%-46s %9.1f" % ("navigation to the title's first frame, ms", mediana([t for t, _ in strony])))
+        print("%-46s %9.1f  %s" % ("fps 640x480 in the menu", fps_strony, "ratio to the desktop's >= 0.8"))
+        print("%-46s %9.2f" % ("ratio to the desktop's menu, uncapped", fps_strony / desktop if desktop else float("nan")))
 
 
 # What a player's browser fetches before the first frame: the program, its WebAssembly and the
@@ -274,6 +280,33 @@ def pobranie(katalog):
         with open(os.path.join(katalog, plik), "rb") as f:
             razem += len(gzip.compress(f.read(), 6))
     return razem
+
+
+# Counts the frames the page draws (each a requestAnimationFrame callback of the game's loop) and
+# times the first, before any script of the page runs.
+LICZNIK_KLATEK = """
+window.zorbitKlatki = [];
+const raf = window.requestAnimationFrame.bind(window);
+window.requestAnimationFrame = (f) => raf((t) => { window.zorbitKlatki.push(performance.now()); f(t); });
+"""
+
+
+def strona(katalog, sekundy):
+    """(navigation to the first frame in ms, frames a second in the menu) of the browser build,
+    served on the loopback address, in headless Chromium without its frame limit and vsync."""
+    from przegladarka import Chromium, Serwer   # Debian's python3-selenium, for this part alone
+
+    with Serwer(katalog) as s, Chromium("--disable-frame-rate-limit", "--disable-gpu-vsync") as c:
+        c.sterownik.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LICZNIK_KLATEK})
+        c.get(s.adres + "index.html?fps-limit=0")
+        czekaj(lambda: c.js("return window.zorbitKlatki.length > 2;"), 60, "the page's first frames")
+        pierwsza = c.js("return window.zorbitKlatki[0];")
+        c.klawisze("\ue007")   # Enter: the menu, as the desktop's figure has it
+        time.sleep(1)
+        przed = c.js("return [performance.now(), window.zorbitKlatki.length];")
+        time.sleep(sekundy)
+        po = c.js("return [performance.now(), window.zorbitKlatki.length];")
+    return pierwsza, (po[1] - przed[1]) * 1000.0 / (po[0] - przed[0])
 
 
 def cel(nazwa):

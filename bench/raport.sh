@@ -12,5 +12,6 @@ cmake -S "$ZRODLO" --preset testy -B "$BUDOWA" >/dev/null
 cmake --build "$BUDOWA" -j2 --target zorbit3d kadr_fps idle_bench scena_wzorcowa pierwsza_klatka >/dev/null
 cmake -S "$ZRODLO" --preset web >/dev/null
 cmake --build "$ZRODLO/build-web" -j2 >/dev/null
-export PYTHONPATH="$ZRODLO/tests/support${PYTHONPATH:+:$PYTHONPATH}"
-exec python3 "$ZRODLO/bench/raport.py" "$BUDOWA" --web "$ZRODLO/build-web" "$@"
+export PYTHONPATH="$ZRODLO/tests/support:$ZRODLO/web${PYTHONPATH:+:$PYTHONPATH}"
+# Debian's own Python, which sees python3-selenium for the browser's figures.
+exec /usr/bin/python3 "$ZRODLO/bench/raport.py" "$BUDOWA" --web "$ZRODLO/build-web" "$@"

@@ -32,7 +32,8 @@
   }
 
   // ?replay=URL plays the demo at that URL, of this origin only; &dump prints the dump's lines and
-  // &hash the state hashes, one console line each, and needs no drawing at all.
+  // &hash the state hashes, one console line each, and needs no drawing at all. ?fps-limit=N is
+  // the game's --fps-limit N.
   const argumenty = ["--window"];
   const preRun = [];
   const demo = parametry.get("replay");
@@ -70,6 +71,55 @@
   preRun.push(() => { ENV.LANGUAGE = jezyki.join(":"); });
   if (parametry.get("lang"))
     argumenty.push("--lang", parametry.get("lang"));
+  if (parametry.has("fps-limit"))
+    argumenty.push("--fps-limit", parametry.get("fps-limit"));
+  // The player's files (settings, best scores) under the home folder, as on the desktop, kept in
+  // the browser's storage (IndexedDB): read in before the game starts, written out after each
+  // write. Without storage (a private window, a full quota) they last until the page closes.
+  const DOM = "/home/web_user";
+  let magazyn = true;
+  let zapisywane = false;
+  let jeszczeRaz = false;
+  function bezMagazynu(e) {
+    if (magazyn)
+      console.warn("zorbit3d: the browser keeps no files for this page (" + (e.message || e) +
+                   "): settings and best scores last until the page closes");
+    magazyn = false;
+  }
+  preRun.push(() => {
+    try {
+      Module.FS.mkdirTree(DOM);
+      Module.FS.mount(Module.IDBFS, {}, DOM);
+    } catch (e) {
+      bezMagazynu(e);
+      return;
+    }
+    Module.addRunDependency("pliki");
+    Module.FS.syncfs(true, (e) => {
+      if (e)
+        bezMagazynu(e);
+      Module.removeRunDependency("pliki");
+    });
+  });
+  function zachowajPliki() {
+    if (!magazyn)
+      return;
+    if (zapisywane) {
+      jeszczeRaz = true;
+      return;
+    }
+    zapisywane = true;
+    Module.FS.syncfs(false, (e) => {
+      zapisywane = false;
+      if (e)
+        bezMagazynu(e);
+      else if (jeszczeRaz) {
+        jeszczeRaz = false;
+        zachowajPliki();
+      }
+    });
+  }
+
   const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
   if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
     powiedz("This browser gives no WebGL 2, which Zorbit3D draws with. " +
@@ -84,6 +134,7 @@
     print: (linia) => console.log(linia),
     printErr: (linia) => console.error(linia),
     pokazBlad: blad,
+    zachowajPliki: zachowajPliki,
     przelaczPelnyEkran: przelaczPelnyEkran,
     onAbort: (co) => blad("Zorbit3D stopped: " + co +
                           ". If a file failed to download, check the connection and reload the page."),
@@ -96,6 +147,14 @@
   document.getElementById("pelny-ekran").addEventListener("click", przelaczPelnyEkran);
   document.getElementById("od-nowa").addEventListener("click", () => location.reload());
   canvas.addEventListener("click", () => canvas.focus());
+  // On a touch screen, buttons for what a keyboard has and a finger has not.
+  const przyciski = document.getElementById("przyciski");
+  addEventListener("touchstart", () => { przyciski.hidden = false; }, {passive: true, once: true});
+  for (const przycisk of przyciski.querySelectorAll("button"))
+    przycisk.addEventListener("click", () => {
+      Module._zorbit_klawisz_strony(Number(przycisk.dataset.specjalny), Number(przycisk.dataset.kod));
+      canvas.focus();
+    });
   canvas.focus();
 
   const program = document.createElement("script");

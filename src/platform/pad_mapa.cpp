@@ -6,21 +6,21 @@
 
 #include <cstdlib>
 
-std::optional<KlawiszPada> KlawiszPrzycisku(SDL_GameControllerButton przycisk)
+std::optional<KlawiszPada> KlawiszPrzycisku(PrzyciskPada przycisk)
 {
     switch (przycisk) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KlawiszPada{true, KLAWISZ_LEWO};
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KlawiszPada{true, KLAWISZ_GORA};
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KlawiszPada{true, KLAWISZ_PRAWO};
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KlawiszPada{true, KLAWISZ_DOL};
-    case SDL_CONTROLLER_BUTTON_A: return KlawiszPada{false, KLAWISZ_ENTER};
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK:
-    case SDL_CONTROLLER_BUTTON_START: return KlawiszPada{false, KLAWISZ_ESC};
-    case SDL_CONTROLLER_BUTTON_X: return KlawiszPada{false, KLAWISZ_KLATKI};
-    case SDL_CONTROLLER_BUTTON_Y: return KlawiszPada{false, KLAWISZ_DZWIEK};
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KlawiszPada{true, KLAWISZ_PGUP};
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KlawiszPada{true, KLAWISZ_PGDN};
+    case PrzyciskPada::Lewo: return KlawiszPada{true, KLAWISZ_LEWO};
+    case PrzyciskPada::Gora: return KlawiszPada{true, KLAWISZ_GORA};
+    case PrzyciskPada::Prawo: return KlawiszPada{true, KLAWISZ_PRAWO};
+    case PrzyciskPada::Dol: return KlawiszPada{true, KLAWISZ_DOL};
+    case PrzyciskPada::A: return KlawiszPada{false, KLAWISZ_ENTER};
+    case PrzyciskPada::B:
+    case PrzyciskPada::Back:
+    case PrzyciskPada::Start: return KlawiszPada{false, KLAWISZ_ESC};
+    case PrzyciskPada::X: return KlawiszPada{false, KLAWISZ_KLATKI};
+    case PrzyciskPada::Y: return KlawiszPada{false, KLAWISZ_DZWIEK};
+    case PrzyciskPada::LewyBark: return KlawiszPada{true, KLAWISZ_PGUP};
+    case PrzyciskPada::PrawyBark: return KlawiszPada{true, KLAWISZ_PGDN};
     default: return std::nullopt;
     }
 }
@@ -67,11 +67,11 @@ std::vector<int> ZleLinieMapowan(const std::string& baza)
     return zle;
 }
 
-std::optional<KlawiszPada> GalkaPada::Ruch(SDL_GameControllerAxis os, int wartosc)
+std::optional<KlawiszPada> GalkaPada::Ruch(OsPada os, int wartosc)
 {
-    if (os == SDL_CONTROLLER_AXIS_LEFTX)
+    if (os == OsPada::LewaX)
         X = wartosc;
-    else if (os == SDL_CONTROLLER_AXIS_LEFTY)
+    else if (os == OsPada::LewaY)
         Y = wartosc;
     else
         return std::nullopt;

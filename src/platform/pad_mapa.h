@@ -1,8 +1,6 @@
-// What a game controller's controls stand for: the keys they press. Pure logic, no SDL calls
-// (only its numbering of buttons and axes), so that it is tested without a controller.
+// What a game controller's controls stand for: the keys they press. Pure logic, so that it is
+// tested without a controller, and shared by SDL's controllers and the browser's gamepads.
 #pragma once
-
-#include <SDL_gamecontroller.h>
 
 #include <optional>
 #include <string>
@@ -15,8 +13,14 @@ struct KlawiszPada {
     bool operator==(const KlawiszPada& k) const { return Specjalny == k.Specjalny && Kod == k.Kod; }
 };
 
+// A controller's buttons and axes in SDL's game-controller numbering (SDL_GameControllerButton,
+// SDL_GameControllerAxis), which SDL's events carry and the browser's standard mapping is turned into.
+enum class PrzyciskPada { A, B, X, Y, Back, Guide, Start, LewaGalka, PrawaGalka, LewyBark, PrawyBark, Gora, Dol, Lewo,
+                          Prawo };
+enum class OsPada { LewaX, LewaY, PrawaX, PrawaY, LewySpust, PrawySpust };
+
 // The key a button stands for; nullopt for a button that presses nothing (guide, sticks, paddles).
-std::optional<KlawiszPada> KlawiszPrzycisku(SDL_GameControllerButton przycisk);
+std::optional<KlawiszPada> KlawiszPrzycisku(PrzyciskPada przycisk);
 
 // The numbers of the lines of a controller database (gamecontrollerdb.txt) that are neither
 // blank, nor a comment, nor a mapping as SDL reads them (GUID,name,bindings...,platform:NAME).
@@ -31,7 +35,8 @@ constexpr int STREFA_MARTWA = 32767 / 3;
 class GalkaPada {
 public:
     // An axis moved; the arrow to press when the direction changed to a new one.
-    std::optional<KlawiszPada> Ruch(SDL_GameControllerAxis os, int wartosc);
+    // The axes run -32768..32767, y growing downwards.
+    std::optional<KlawiszPada> Ruch(OsPada os, int wartosc);
 
 private:
     int X = 0;

@@ -13,6 +13,14 @@
 #include <map>
 #include <string>
 
+// The mapping's numbering is SDL's own, so that an event's number is the control.
+static_assert(static_cast<int>(PrzyciskPada::A) == SDL_CONTROLLER_BUTTON_A
+              && static_cast<int>(PrzyciskPada::Start) == SDL_CONTROLLER_BUTTON_START
+              && static_cast<int>(PrzyciskPada::LewyBark) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER
+              && static_cast<int>(PrzyciskPada::Prawo) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(OsPada::LewaY) == SDL_CONTROLLER_AXIS_LEFTY
+              && static_cast<int>(OsPada::PrawySpust) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
 namespace {
 
 // A plain GLUT timer, not UstawTimer: a demo records the game's timers by number, and the polls
@@ -103,12 +111,12 @@ void Zdarzenie(const SDL_Event& e)
         break;
     case SDL_CONTROLLERBUTTONDOWN:
         if (Pady.count(e.cbutton.which))
-            Nacisnij(KlawiszPrzycisku(static_cast<SDL_GameControllerButton>(e.cbutton.button)));
+            Nacisnij(KlawiszPrzycisku(static_cast<PrzyciskPada>(e.cbutton.button)));
         break;
     case SDL_CONTROLLERAXISMOTION: {
         const auto it = Pady.find(e.caxis.which);
         if (it != Pady.end())
-            Nacisnij(it->second.Galka.Ruch(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value));
+            Nacisnij(it->second.Galka.Ruch(static_cast<OsPada>(e.caxis.axis), e.caxis.value));
         break;
     }
     default:

@@ -15,6 +15,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -85,8 +88,14 @@ std::string CelDowiazan(std::string sciezka)
     return sciezka;   // a loop: the rename then fails with the reason
 }
 
+// In a browser page the folder's files are handed to the page's storage (IndexedDB), which keeps
+// them across loads; a page that has none keeps them until it closes (strona.js says so once).
 std::string SynchronizujKatalog(const std::string& katalog)
 {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ Module.zachowajPliki(); });
+    return katalog.empty() ? "no folder" : "";
+#else
     const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Powod(katalog);
@@ -94,6 +103,7 @@ std::string SynchronizujKatalog(const std::string& katalog)
     std::string blad = ok ? "" : Powod(katalog);
     close(fd);
     return blad;
+#endif
 }
 
 // A rename that never replaces a file: the kernel's own on Linux; in a browser page, whose files
@@ -340,8 +350,10 @@ std::string OdlozUszkodzony(const std::string& podana, std::string& blad)
     const std::string sciezka = CelDowiazan(podana);
     for (int numer = 1; numer <= 9999; ++numer) {
         const std::string nowa = sciezka + ".uszkodzony-" + std::to_string(numer);
-        if (PrzemianujBezZastepowania(sciezka, nowa))
+        if (PrzemianujBezZastepowania(sciezka, nowa)) {
+            SynchronizujKatalog(KatalogPliku(sciezka));
             return nowa;
+        }
         if (errno != EEXIST) {
             blad = Powod(sciezka);
             return "";

@@ -3,7 +3,9 @@
 #include "platform/okno.h"
 #include "platform/ostatni_krok.h"
 
+#include "platform/dzwiek_web.h"
 #include "platform/kody_klawiszy.h"
+#include "platform/okno_web.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,12 @@ bool Bezokienny = false;
 bool Przerysuj = false;
 bool PierwszaJuzByla = false;
 int NaSekunde = LIMIT_EKRANU;
+
+struct Wcisniety {
+    bool specjalny;
+    int kod;
+};
+std::vector<Wcisniety> Czekajace;   // keys of the keyboard, touch and controllers since the last pass
 
 // The arrows and Page keys by the DOM's names, as GLUT's special codes the game and demos use.
 struct Specjalny {
@@ -30,9 +39,9 @@ constexpr Specjalny SPECJALNE[] = {
     {"ArrowDown", KLAWISZ_DOL},  {"PageUp", KLAWISZ_PGUP},  {"PageDown", KLAWISZ_PGDN},
 };
 
-// The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Tab 9, Delete
-// 127, else the key's own one-byte character; 0 for keys that give none (Shift, F5, letters of
-// other alphabets).
+// The character a key gives, as GLUT hands it: Enter 13, Esc 27, Backspace 8, Delete 127, else
+// the key's own one-byte character; 0 for keys that give none (Shift, F5, letters of other
+// alphabets) and for Tab, which stays the page's, to reach its buttons.
 unsigned char Znak(const char* klawisz)
 {
     if (std::strcmp(klawisz, "Enter") == 0)
@@ -41,8 +50,6 @@ unsigned char Znak(const char* klawisz)
         return KLAWISZ_ESC;
     if (std::strcmp(klawisz, "Backspace") == 0)
         return 8;
-    if (std::strcmp(klawisz, "Tab") == 0)
-        return 9;
     if (std::strcmp(klawisz, "Delete") == 0)
         return 127;
     const auto pierwszy = static_cast<unsigned char>(klawisz[0]);
@@ -67,15 +74,13 @@ EM_BOOL Klawisz(int, const EmscriptenKeyboardEvent* e, void*)
     }
     for (const Specjalny& s : SPECJALNE)
         if (std::strcmp(e->key, s.nazwa) == 0) {
-            if (Zarejestrowane.specjalny)
-                Zarejestrowane.specjalny(s.kod, 0, 0);
+            WlozKlawisz(true, s.kod);
             return EM_TRUE;
         }
     const unsigned char znak = Znak(e->key);
     if (znak == 0)
         return EM_FALSE;
-    if (Zarejestrowane.klawisz)
-        Zarejestrowane.klawisz(znak, 0, 0);
+    WlozKlawisz(false, znak);
     return EM_TRUE;
 }
 
@@ -86,9 +91,17 @@ EM_BOOL Widocznosc(int, const EmscriptenVisibilityChangeEvent* e, void*)
     return EM_FALSE;
 }
 
-// One pass of the page's loop, in GLUT's order: the frame a step asked for, then the next step.
+// One pass of the page's loop, in GLUT's order: the keys that came since the last pass, the frame
+// a step asked for, then the next step. Keys wait for the pass rather than reach the game from the
+// browser's handler, where a way out of the game (the menu's exit) could not unwind.
 void Klatka()
 {
+    for (const Wcisniety& k : Czekajace)
+        if (k.specjalny && Zarejestrowane.specjalny)
+            Zarejestrowane.specjalny(k.kod, 0, 0);
+        else if (!k.specjalny && Zarejestrowane.klawisz)
+            Zarejestrowane.klawisz(static_cast<unsigned char>(k.kod), 0, 0);
+    Czekajace.clear();
     if (Przerysuj && Zarejestrowane.rysuj) {
         Przerysuj = false;
         Zarejestrowane.rysuj();
@@ -102,6 +115,11 @@ void Klatka()
 
 } // namespace
 
+void WlozKlawisz(bool specjalny, int kod)
+{
+    Czekajace.push_back({specjalny, kod});
+}
+
 void UstawLimitKlatek(int naSekunde)
 {
     NaSekunde = naSekunde;
@@ -114,6 +132,9 @@ void OtworzOkno(int&, char**, bool pelnyEkran)
     a.majorVersion = 2;
     a.minorVersion = 0;
     a.depth = EM_TRUE;
+    // With a stencil the page's depth buffer is the one format a copy of it can be blitted to
+    // (depth 24, stencil 8); without, browsers choose it themselves and the blit is refused.
+    a.stencil = EM_TRUE;
     a.antialias = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE kontekst = emscripten_webgl_create_context("#canvas", &a);
     if (kontekst <= 0) {
@@ -132,17 +153,18 @@ void ZarejestrujWywolania(const Wywolania& w)
     // On the canvas: keys typed into the page's name field are not the game's.
     emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
+    NasluchujDotyku();
     if (w.rozmiar)
         w.rozmiar(640, 480);
     Przerysuj = true;
 }
 
-// Never returns: the page calls Klatka on each display refresh (or as fast as it goes, for no
-// limit), and the start-up's stack is unwound.
+// Never returns: the page calls Klatka on each display refresh, or at most NaSekunde times a
+// second; and the start-up's stack is unwound. No limit at all is the browser's own refresh too:
+// a page cannot draw faster than the browser shows (Chromium's --disable-frame-rate-limit lifts it).
 void PetlaGlowna()
 {
-    const int naSekunde = NaSekunde == LIMIT_EKRANU ? 0 : NaSekunde == 0 ? 1000 : NaSekunde;
-    emscripten_set_main_loop(Klatka, naSekunde, EM_TRUE);
+    emscripten_set_main_loop(Klatka, NaSekunde > 0 ? NaSekunde : 0, EM_TRUE);
 }
 
 void ZakonczPetle()
@@ -159,12 +181,17 @@ void ZadajPrzerysowania()
 // The browser shows the canvas when the frame's callback returns.
 void ZamienBufory() {}
 
-// The page hears of the exit through the runtime's onExit and shows the game as ended.
+// A page cannot wait: the exit comes once the sound played to its end has ended, and the page
+// hears of it through the runtime's onExit and shows the game as ended. Until then nothing runs.
 void ZakonczProgram(int status)
 {
     emscripten_cancel_main_loop();
     WykonajOstatniKrok();
-    std::exit(status);
+    static int Status;
+    Status = status;
+    emscripten_async_call([](void*) { emscripten_force_exit(Status); }, nullptr,
+                          static_cast<int>(CzasDoKoncaDzwieku()));
+    emscripten_exit_with_live_runtime();
 }
 
 void BezOkna()

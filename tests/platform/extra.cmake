@@ -27,3 +27,7 @@ target_link_libraries(pad_bez_sdl PRIVATE zorbit_platform_glut GTest::gtest_main
 add_dependencies(pad_bez_sdl sdl_pusta)
 gtest_discover_tests(pad_bez_sdl PROPERTIES LABELS unit TIMEOUT 60
   ENVIRONMENT LD_LIBRARY_PATH=${CMAKE_CURRENT_BINARY_DIR}/bez_sdl DISCOVERY_TIMEOUT 60)
+# The browser's gestures, pure logic: the source alone, since only the browser's platform links it.
+add_executable(gesty ${CMAKE_CURRENT_LIST_DIR}/gesty_test.cpp ${PROJECT_SOURCE_DIR}/src/platform/gesty.cpp)
+target_link_libraries(gesty PRIVATE zorbit_platform GTest::gtest_main)
+gtest_discover_tests(gesty PROPERTIES LABELS unit TIMEOUT 60 DISCOVERY_TIMEOUT 60)

@@ -11,13 +11,13 @@
 namespace {
 
 struct Krok {
-    SDL_GameControllerAxis os;
+    OsPada os;
     int wartosc;
     int naciska;   // the arrow's key code, or 0 for no press
 };
 
-constexpr auto X = SDL_CONTROLLER_AXIS_LEFTX;
-constexpr auto Y = SDL_CONTROLLER_AXIS_LEFTY;
+constexpr auto X = OsPada::LewaX;
+constexpr auto Y = OsPada::LewaY;
 
 void Przejdz(const std::vector<Krok>& kroki)
 {
@@ -63,10 +63,10 @@ TEST(GalkaPada, NaPrzekatnejZostajeKierunekJuzTrzymany)
 TEST(GalkaPada, InneOsieNieNaciskaja)
 {
     Przejdz({
-        {SDL_CONTROLLER_AXIS_RIGHTX, 32767, 0},
-        {SDL_CONTROLLER_AXIS_RIGHTY, -32768, 0},
-        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, 0},
-        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, 0},
+        {OsPada::PrawaX, 32767, 0},
+        {OsPada::PrawaY, -32768, 0},
+        {OsPada::LewySpust, 32767, 0},
+        {OsPada::PrawySpust, 32767, 0},
         {X, 0, 0},
     });
 }

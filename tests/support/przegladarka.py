@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import threading
 
@@ -21,7 +22,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 import serwuj
-from przybornik import ZRODLO, czekaj
+from przybornik import ZRODLO, czekaj, czytaj_ppm
 
 BUDOWA_WEB = os.path.abspath(os.environ.get("ZORBIT_WEB", os.path.join(ZRODLO, "build", "web")))
 
@@ -93,6 +94,20 @@ class Chromium:
     def bledy(self):
         """The console's errors and warnings (the browser's own included)."""
         return [t for poziom, t in self.konsola() if poziom in ("SEVERE", "WARNING")]
+
+    def kanwa(self):
+        """The canvas as the page shows it: (width, height, RGB bytes), from Chromium's own
+        screenshot of the element (WebGL's drawing buffer is gone once a frame is shown)."""
+        png = self.sterownik.find_element("id", "canvas").screenshot_as_png
+        with tempfile.NamedTemporaryFile(suffix=".ppm") as ppm:
+            subprocess.run(["convert", "png:-", "ppm:" + ppm.name], input=png, check=True)
+            return czytaj_ppm(ppm.name)
+
+    def klawisze(self, *klawisze):
+        """Keys pressed on the canvas, which has the game's focus; Selenium's names (Keys.ENTER) or characters."""
+        kanwa = self.sterownik.find_element("id", "canvas")
+        for klawisz in klawisze:
+            kanwa.send_keys(klawisz)
 
     def czekaj_na_koniec(self, timeout):
         """The game's exit status, once the page shows that it has ended. The console is read

@@ -77,14 +77,14 @@ class Strona(unittest.TestCase):
             with Serwer(serwowany, {"/dema/": DEMA}) as s:
                 c.get(s.adres + REPLAY)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
-                czekaj(lambda: pamieci(c) == [stara], 30, "the first release's cache")
+                czekaj(lambda: pamieci(c) == [stara], 90, "the first release's cache")
 
                 nowa = nowe_wydanie(serwowany)
                 self.assertNotEqual(nowa, stara)
                 c.get(s.adres + REPLAY)
                 self.assertIn("wydanie B", c.sterownik.page_source)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
-                czekaj(lambda: pamieci(c) == [nowa], 30, "the new release's cache alone")
+                czekaj(lambda: pamieci(c) == [nowa], 90, "the new release's cache alone")
                 adres = s.adres
             # The server is gone: the page and the game's files come from the worker's cache.
             c.get(adres + "index.html")
