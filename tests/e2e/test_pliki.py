@@ -12,7 +12,7 @@ import time
 import unittest
 import zlib
 
-from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, plansza, swieze_xdg, uruchom, wiersz
+from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, komorki, plansza, swieze_xdg, uruchom, wiersz
 
 NIKT = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]   # an ordinary user: modes bind
 DEMO = os.path.join(ZRODLO, "tests", "demo", "menu.demo")
@@ -117,7 +117,7 @@ class BezOkna(unittest.TestCase):
 
 
 def id_zestawu(poziomy):
-    """The best scores' table name of a level set, as the game computes it: [(name, bytes)]."""
+    """The best scores' table name of a level set, as the game computes it: [(name, board bytes)]."""
     opis = "".join("%s=%08x\n" % (n, zlib.crc32(b)) for n, b in poziomy)
     return "wyniki-%08x.txt" % zlib.crc32(opis.encode())
 
@@ -185,7 +185,7 @@ class ZOknem(unittest.TestCase):
         left by a kill, as a player may."""
         tekst = korytarz().encode()
         with open(os.path.join(ZRODLO, "data", "mapy", "intro.map"), "rb") as f:
-            tabela = id_zestawu([("intro.map", f.read()), ("1.txt", tekst)])
+            tabela = id_zestawu([("intro.map", f.read()), ("1.txt", komorki(korytarz()))])
         domowy = tempfile.mkdtemp(prefix="zorbit-pliki-")
         env = swieze_xdg(domowy)
         folder = os.path.join(env["XDG_DATA_HOME"], "zorbit3d")
@@ -199,7 +199,7 @@ class ZOknem(unittest.TestCase):
             os.symlink(cel, os.path.join(folder, tabela))
         with Gra(odpowiedz=None, env=env, argumenty=["--window", "--levels", "moje"], przed_startem=przygotuj) as g:
             g.okno()
-            g.klawisz("Return", "Return", "Up", "Return")   # menu, new game, the wish, play
+            g.klawisz("Return", "Return", "Right", "Return")   # menu, new game, the wish, play
             czekaj(lambda: stan(cel) != ("plik", stary), 30, "the table at the link's target")
             g.proces.kill()
             g.czekaj_na_koniec(10)
