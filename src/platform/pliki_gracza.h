@@ -13,6 +13,9 @@ std::string FolderXdg(const char* xdg, const char* home, const char* zapas);
 std::string KatalogUstawien();
 // The best scores' folder: $XDG_DATA_HOME/zorbit3d, or ~/.local/share/zorbit3d.
 std::string KatalogWynikow();
+// The editor's folder for recovery copies and the level it plays: $XDG_STATE_HOME/zorbit3d, or
+// ~/.local/state/zorbit3d.
+std::string KatalogStanu();
 
 // Creates the folder and any missing parents, each 0700 as XDG asks; "" or why it could not.
 std::string UtworzKatalog(const std::string& katalog);
@@ -27,6 +30,9 @@ Odczyt CzytajPlikGracza(const std::string& sciezka, std::size_t najwiecej, std::
 // (created as needed), written, synced and renamed over it, then the folder synced.
 // "" when done, else one line saying why not.
 std::string ZapiszAtomowo(const std::string& sciezka, std::string_view tresc);
+
+// Removes the file; "" when done or when there was none, else why not.
+std::string UsunPlik(const std::string& sciezka);
 
 // Renames a damaged file to sciezka.uszkodzony-N, N the first number not yet taken, so that an
 // earlier one is never overwritten. The new name, or "" when it could not (blad says why).
