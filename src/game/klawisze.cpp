@@ -44,6 +44,12 @@ bool KlawiszMenu(unsigned char c)
         return true;
     }
     if (c == ENTER && WyborMenu == 2) {
+        if (GraZEdytora()) {   // a level played from the editor goes back to it
+            Graj(Efekt::Wybor, SND_ASYNC);
+            Inicjalizuj();
+            WrocDoEdytora();
+            return true;
+        }
         Graj(Efekt::Wybor, SND_SYNC);   // heard to its end before the window goes
         ZakonczProgram(0);
     }

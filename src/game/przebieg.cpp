@@ -14,6 +14,8 @@
 
 namespace {
 
+void (*PowrotDoEdytora)() = nullptr;
+
 // After a level file is read: no file ends the game; a board with no pellet counts as
 // cleared at once, as if its last pellet had just been eaten, so the game moves on.
 StanProgramu StanPoWczytaniu(bool wczytana)
@@ -35,8 +37,10 @@ void IdleStep()
     if (Stan == Reset)
         ResetPlanszy();
     ZauwazKoniecGry();   // before the intro clears the score
-    if (Stan == Koniec)
+    if (Stan == Koniec) {
         Inicjalizuj();
+        WrocDoEdytora();
+    }
     if (Stan != NextPlanszaTemp && Stan != MenuGra) {
         for (uint32_t i = 0; i < IleDuchow; ++i)
             Duch[i].Idz();
@@ -105,6 +109,24 @@ void NastepnaPlansza()
     Stan = StanPoWczytaniu(Mapa.WczytajMape());
     RozstawAktorow();
     Graj(Efekt::Fanfary, SND_ASYNC);   // Kept: also on the way to the end screen
+}
+
+void GrajZEdytora(void (*powrot)())
+{
+    PowrotDoEdytora = powrot;
+}
+
+bool GraZEdytora()
+{
+    return PowrotDoEdytora != nullptr;
+}
+
+void WrocDoEdytora()
+{
+    void (*powrot)() = PowrotDoEdytora;
+    PowrotDoEdytora = nullptr;
+    if (powrot)
+        powrot();
 }
 
 void ResetPlanszy()

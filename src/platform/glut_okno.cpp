@@ -17,7 +17,8 @@
 // GLUT hands the game its own codes for these keys, and demos hold them as they came.
 static_assert(KLAWISZ_LEWO == GLUT_KEY_LEFT && KLAWISZ_GORA == GLUT_KEY_UP && KLAWISZ_PRAWO == GLUT_KEY_RIGHT
               && KLAWISZ_DOL == GLUT_KEY_DOWN && KLAWISZ_PGUP == GLUT_KEY_PAGE_UP
-              && KLAWISZ_PGDN == GLUT_KEY_PAGE_DOWN);
+              && KLAWISZ_PGDN == GLUT_KEY_PAGE_DOWN && KLAWISZ_F5 == GLUT_KEY_F5);
+static_assert(MYSZ_LEWY == GLUT_LEFT_BUTTON && MYSZ_PRAWY == GLUT_RIGHT_BUTTON);
 
 namespace {
 
@@ -33,6 +34,11 @@ void PierwszaKlatka()
     Zarejestrowane.rysuj();
     glutDisplayFunc(Zarejestrowane.rysuj);
     Zarejestrowane.poPierwszejKlatce();
+}
+
+void Mysz(int przycisk, int stan, int x, int y)
+{
+    Zarejestrowane.mysz(przycisk, stan == GLUT_DOWN, x, y);
 }
 
 void Krok()
@@ -140,11 +146,11 @@ void ZarejestrujWywolania(const Wywolania& w)
     Zarejestrowane = w;
     if (w.rysuj)
         glutDisplayFunc(w.poPierwszejKlatce ? PierwszaKlatka : w.rysuj);
-    if (w.klawisz)
-        glutKeyboardFunc(w.klawisz);
+    glutKeyboardFunc(w.klawisz);
     glutSpecialFunc(KlawiszSpecjalny);
-    if (w.krok)
-        glutIdleFunc(Krok);
+    glutMouseFunc(w.mysz ? Mysz : nullptr);
+    glutMotionFunc(w.ruchMyszy);
+    glutIdleFunc(w.krok ? Krok : nullptr);
     glutReshapeFunc(Rozmiar);
     glutWindowStatusFunc(StatusOkna);
 }

@@ -7,3 +7,6 @@ constexpr int KLAWISZ_LEWO = 100, KLAWISZ_GORA = 101, KLAWISZ_PRAWO = 102, KLAWI
               KLAWISZ_PGUP = 104, KLAWISZ_PGDN = 105;   // special keys
 constexpr unsigned char KLAWISZ_ENTER = 13, KLAWISZ_ESC = 27;   // character keys
 constexpr unsigned char KLAWISZ_KLATKI = 'f', KLAWISZ_DZWIEK = 'm';   // the switches (their capitals too)
+// The editor's: F5 (special), and letters with Ctrl held, which come as control characters.
+constexpr int KLAWISZ_F5 = 5;
+constexpr unsigned char KLAWISZ_CTRL_R = 18, KLAWISZ_CTRL_S = 19, KLAWISZ_CTRL_Y = 25, KLAWISZ_CTRL_Z = 26;

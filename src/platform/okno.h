@@ -2,7 +2,10 @@
 // buffer swaps, leaving the program.
 #pragma once
 
-// The callbacks start-up hands to the toolkit; a null one is not registered.
+constexpr int MYSZ_LEWY = 0, MYSZ_PRAWY = 2;   // mouse buttons, as the mouse callback names them
+
+// The callbacks start-up hands to the toolkit; a null one is none (the editor and its play swap
+// them while the window is open). There is always a display callback.
 struct Wywolania {
     void (*rysuj)() = nullptr;                           // display: one complete frame
     void (*klawisz)(unsigned char, int, int) = nullptr;  // character keys
@@ -11,6 +14,8 @@ struct Wywolania {
     void (*rozmiar)(int, int) = nullptr;                 // reshape
     void (*poPierwszejKlatce)() = nullptr;               // once the first frame is up (the sound opens there)
     void (*ukryte)() = nullptr;                          // the window was hidden: iconified, unmapped or covered
+    void (*mysz)(int przycisk, bool wcisniety, int x, int y) = nullptr;   // a button, at window pixels from top left
+    void (*ruchMyszy)(int x, int y) = nullptr;           // the mouse moved with a button held
 };
 
 // The frame pace: at most one frame per display refresh unless the player asks for another limit.

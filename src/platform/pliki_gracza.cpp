@@ -144,6 +144,16 @@ std::string KatalogWynikow()
     return FolderXdg(std::getenv("XDG_DATA_HOME"), Dom(), ".local/share");
 }
 
+std::string KatalogStanu()
+{
+    return FolderXdg(std::getenv("XDG_STATE_HOME"), Dom(), ".local/state");
+}
+
+std::string UsunPlik(const std::string& sciezka)
+{
+    return unlink(sciezka.c_str()) == 0 || errno == ENOENT ? "" : Powod(sciezka);
+}
+
 std::string UtworzKatalog(const std::string& katalog)
 {
     for (std::size_t koniec = katalog.find('/', 1);; koniec = katalog.find('/', koniec + 1)) {

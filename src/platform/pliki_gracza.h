@@ -17,6 +17,9 @@ std::string FolderXdg(const char* xdg, const char* home, const char* zapas);
 std::string KatalogUstawien();
 // The best scores' folder: $XDG_DATA_HOME/zorbit3d, or ~/.local/share/zorbit3d.
 std::string KatalogWynikow();
+// The editor's folder for recovery copies and the level it plays: $XDG_STATE_HOME/zorbit3d, or
+// ~/.local/state/zorbit3d.
+std::string KatalogStanu();
 
 // Creates the folder and any missing parents, each 0700 as XDG asks; "" or why it could not.
 std::string UtworzKatalog(const std::string& katalog);
@@ -82,6 +85,9 @@ private:
     Bufor bufor_;
     std::string sciezka_;
 };
+
+// Removes the file; "" when done or when there was none, else why not.
+std::string UsunPlik(const std::string& sciezka);
 
 // Renames a damaged file (a link's target) to sciezka.uszkodzony-N, N the first number not yet
 // taken, so that an earlier one is never overwritten. The new name, or "" when it could not (blad says why).

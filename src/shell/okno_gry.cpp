@@ -14,6 +14,7 @@ void OtworzOknoGry(int& argc, char** argv, bool pelnyEkran, Wywolania w)
         std::cerr << "zorbit3d: " << blad << "\n";
         ZakonczProgram(1);
     }
-    w.rozmiar = ZmianaRozmiaru;
+    if (w.rozmiar == nullptr)
+        w.rozmiar = ZmianaRozmiaru;
     ZarejestrujWywolania(w);
 }

@@ -59,6 +59,10 @@ void Sprawdz(Opcje& o)
     else if ((o.SprawdzPoziomy || !o.KompilujDo.empty())
              && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty()))
         o.Blad = _("--check-level and --compile-level take level files, not a game");
+    else if (!o.Edytuj.empty()
+             && (!o.Nagraj.empty() || !o.Odtworz.empty() || !o.Poziomy.empty() || o.SprawdzPoziomy
+                 || !o.KompilujDo.empty() || o.Wyniki))
+        o.Blad = _("--edit goes alone");
     else if (o.Z11 && (!o.SprawdzPoziomy || !o.KompilujDo.empty()))
         o.Blad = _("--from-1.1 goes with --check-level");
 }
@@ -87,7 +91,8 @@ bool ZNazwa(const std::string& arg, int& i, int argc, char** argv, Opcje& o)
 {
     return Wartosc(arg, "--record", i, argc, argv, o.Nagraj, o.Blad)
         || Wartosc(arg, "--replay", i, argc, argv, o.Odtworz, o.Blad)
-        || Wartosc(arg, "--levels", i, argc, argv, o.Poziomy, o.Blad, N_("a folder"))
+        || Wartosc(arg, "--levels", i, argc, argv, o.Poziomy, o.Blad, _("a folder"))
+        || Wartosc(arg, "--edit", i, argc, argv, o.Edytuj, o.Blad, N_("a folder or a level file"))
         || Wartosc(arg, "--compile-level", i, argc, argv, o.KompilujDo, o.Blad, N_("a folder"))
         || Wartosc(arg, "--lang", i, argc, argv, o.Jezyk, o.Blad, N_("a language code"));
 }
@@ -168,6 +173,10 @@ void DrukujUzycie(std::ostream& wy)
             "  --lang CODE      speak the language CODE (pl, en, de, fr, es) in this run\n"
             "  --help           show this help and exit\n"
             "  --version        show the version and exit\n")
+       << _("  --edit PATH      draw levels in the window: PATH is a folder of level texts (Page Up\n"
+            "                   and Page Down go through 1.txt, 2.txt, ...) or one level text,\n"
+            "                   new when missing. Mouse and keys 1-6 paint, Ctrl+Z and Ctrl+Y undo\n"
+            "                   and redo, Ctrl+S saves, F5 plays the level, Esc leaves\n")
        << _("  --check-level --from-1.1 FILE\n"
             "                   write on standard output the level text that plays the board FILE\n"
             "                   played in version 1.1, whose level texts read mirrored\n")

@@ -21,6 +21,7 @@ struct Opcje {
     bool SprawdzPoziomy = false;        // --check-level: the words left in argv are level texts to check
     std::string KompilujDo;             // --compile-level DIR: check them and write DIR/NAME.map
     std::string Jezyk;                  // --lang CODE: the language of this run
+    std::string Edytuj;                 // --edit PATH: the level editor on a folder of level texts or one text
     bool Z11 = false;                   // --from-1.1 (with --check-level): a 1.1 level text written anew
     std::string Blad;                   // set when the line cannot be used: what is wrong, in one line
 };

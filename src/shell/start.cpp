@@ -16,6 +16,7 @@
 #include "state/jezyk.h"
 #include "state/stan.h"
 #include "shell/dialog.h"
+#include "shell/edycja.h"
 #include "shell/jezyk_wybor.h"
 #include "shell/katalog_danych.h"
 #include "shell/okno_gry.h"
@@ -173,6 +174,8 @@ int UruchomGre(int argc, char** argv)
     }
     if (opcje.SprawdzPoziomy || !opcje.KompilujDo.empty())
         return SprawdzPlikiZLinii(opcje, argc, argv);
+    if (!opcje.Edytuj.empty())
+        return Edytuj(opcje.Edytuj, argc, argv);
     // Before anything is asked or opened: a level that cannot be played stops the start here.
     if (!opcje.Poziomy.empty() && !UzyjPoziomowGracza(opcje.Poziomy, std::cerr))
         return 2;

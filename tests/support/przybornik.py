@@ -10,9 +10,9 @@ for the end-to-end tests, the soak run, the sanitizer runs and the benchmarks.
 Every Gra starts Xvfb on a free display, runs build/zorbit3d (ZORBIT_BIN, or the program
 given) with the arguments given in a fresh working directory whose data/ is the repository's
 (or the directory given as dane; none with dane=False), answers the console question, and on
-leaving kills whatever is still running. Each game gets fresh, empty XDG_CONFIG_HOME and
-XDG_DATA_HOME folders (unless env names its own), so that no test reads or writes the real
-user's settings and scores. Importing the toolbox pins the language (LC_ALL, LANGUAGE) for
+leaving kills whatever is still running. Each game gets fresh, empty XDG_CONFIG_HOME,
+XDG_DATA_HOME and XDG_STATE_HOME folders (unless env names its own), so that no test reads or
+writes the real user's settings, scores and the editor's recovery copies. Importing the toolbox pins the language (LC_ALL, LANGUAGE) for
 everything a test runs.
 
 Finding it: this folder goes on PYTHONPATH, the one way for every Python script. CTest sets it
@@ -77,9 +77,9 @@ class BladE2E(Exception):
 
 
 def swieze_xdg(katalog):
-    """XDG_CONFIG_HOME and XDG_DATA_HOME as two new empty folders inside katalog."""
+    """XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_STATE_HOME as new empty folders inside katalog."""
     env = {}
-    for zmienna, nazwa in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data")):
+    for zmienna, nazwa in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state")):
         env[zmienna] = os.path.join(katalog, nazwa)
         os.makedirs(env[zmienna])
     return env
