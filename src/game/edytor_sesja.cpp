@@ -34,13 +34,13 @@ void SesjaEdytora::Wczytaj(int numer)
     if (numer > 0)
         plik_ = katalog_ + "/" + NazwaPoziomu(numer, true);
     std::string tekst, blad;
-    const Odczyt odczyt = CzytajPlikGracza(plik_, NAJDLUZSZY_TEKST_POZIOMU, tekst, blad);
+    const Odczyt odczyt = CzytajPlikGracza(plik_, NAJWIEKSZY_PLIK_POZIOMU, tekst, blad);
     plansza_ = PlanszaEdytora(odczyt == Odczyt::Jest ? tekst : "");
     pytanie_ = 0;
     status_ = odczyt == Odczyt::Blad ? Wstaw(_("%s; an empty board"), {blad}) : OpisBledow(plansza_.Bledy());
     doOdzyskania_.clear();
     std::string kopia;
-    if (!odzysk_.empty() && CzytajPlikGracza(PlikOdzysku(), NAJDLUZSZY_TEKST_POZIOMU, kopia, blad) == Odczyt::Jest
+    if (!odzysk_.empty() && CzytajPlikGracza(PlikOdzysku(), NAJWIEKSZY_PLIK_POZIOMU, kopia, blad) == Odczyt::Jest
         && kopia != plansza_.Tekst()) {
         doOdzyskania_ = kopia;
         status_ = _("unsaved work on this level was kept: Ctrl+R brings it back");
@@ -131,7 +131,7 @@ PoKlawiszu SesjaEdytora::Specjalny(int key)
     if (numer_ == 0 || (key != KLAWISZ_PGUP && !dalej) || (!dalej && numer_ == 1))
         return PoKlawiszu::Nic;
     std::string tekst, blad;
-    if (dalej && CzytajPlikGracza(plik_, NAJDLUZSZY_TEKST_POZIOMU, tekst, blad) != Odczyt::Jest) {
+    if (dalej && CzytajPlikGracza(plik_, NAJWIEKSZY_PLIK_POZIOMU, tekst, blad) != Odczyt::Jest) {
         status_ = _("save this level first: the levels are played in order");
         return PoKlawiszu::Nic;
     }
