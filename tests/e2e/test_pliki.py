@@ -236,12 +236,14 @@ class OknoISygnaly(unittest.TestCase):
                 zapisz(os.path.join(dane, "sfx", "menu2.wav"), wav_na_dziesiec_minut())
                 with Gra(odpowiedz=None, dane=dane, argumenty=["--window", "--record", "gra.demo"]) as g:
                     g.okno()
+                    demo = os.path.join(g.katalog, "gra.demo")
+                    czekaj(lambda: os.path.exists(demo) and os.path.getsize(demo) > 0, 10, "the demo's first frames")
                     g.klawisz("space", "Down", "Return")
                     time.sleep(0.3)
                     for s in sygnaly:
                         g.proces.send_signal(s)
                     self.assertEqual(g.czekaj_na_koniec(10), status, g.bledy())
-                    with open(os.path.join(g.katalog, "gra.demo")) as f:
+                    with open(demo) as f:
                         self.assertTrue(f.readline().startswith("zorbit3d-demo 1 "))
 
 
