@@ -13,6 +13,7 @@
 #include "platform/dzwiek.h"
 #include "platform/okno.h"
 #include "platform/pliki_gracza.h"
+#include "platform/zegar.h"
 #include "render/edytor.h"
 #include "render/ekran.h"
 #include "shell/katalog_danych.h"
@@ -21,7 +22,6 @@
 #include "state/jezyk.h"
 #include "state/stan.h"
 
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -158,10 +158,8 @@ void OknoEdytora()
 
 int Edytuj(const std::string& sciezka, int& argc, char** argv)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string pelna = fs::absolute(sciezka, ec).lexically_normal().string();
-    const bool katalog = fs::is_directory(pelna, ec);
+    const std::string pelna = std::filesystem::path(SciezkaBezwzgledna(sciezka)).lexically_normal().string();
+    const bool katalog = CzymJest(pelna) == Rodzaj::Katalog;
     Edytor.Otworz(katalog ? pelna : "", katalog ? "" : pelna, KatalogStanu());
     std::cout << Edytor.Plik() << "\n";
     Wypisz();
@@ -169,7 +167,7 @@ int Edytuj(const std::string& sciezka, int& argc, char** argv)
     UzyjUstawien(false);   // the player's sound and view; a play from the editor changes no file
     WpisujWyniki(false);   // every edit is a new level set: no best scores
     Okno = {&argc, argv};
-    Rozruch(static_cast<unsigned>(std::time(nullptr)), OknoEdytora);
+    Rozruch(SekundyKalendarza(), OknoEdytora);
     PetlaGlowna();
     return 0;
 }
