@@ -1,6 +1,7 @@
 // The page around the game: its address made into the game's options, a demo fetched from this
 // page's own origin only, the game's lines on the console, words (never a blank page) when WebGL 2
-// is missing or a download fails, full screen, the ended game, and the service worker.
+// is missing or a download fails, full screen, the ended game, the level editor's buttons and its
+// files, and the service worker.
 "use strict";
 (function () {
   const parametry = new URLSearchParams(location.search);
@@ -77,6 +78,11 @@
   // the browser's storage (IndexedDB): read in before the game starts, written out after each
   // write. Without storage (a private window, a full quota) they last until the page closes.
   const DOM = "/home/web_user";
+  // ?edit is the game's --edit on the player's folder of levels, kept with the other files.
+  const POZIOMY = DOM + "/.local/share/zorbit3d/poziomy";
+  const edycja = parametry.has("edit") && demo === null;
+  if (edycja)
+    argumenty.push("--edit", POZIOMY);
   let magazyn = true;
   let zapisywane = false;
   let jeszczeRaz = false;
@@ -86,18 +92,25 @@
                    "): settings and best scores last until the page closes");
     magazyn = false;
   }
+  // The folder of levels once the storage is read in, which would drop one made before.
+  function folderPoziomow() {
+    if (edycja)
+      Module.FS.mkdirTree(POZIOMY);
+  }
   preRun.push(() => {
     try {
       Module.FS.mkdirTree(DOM);
       Module.FS.mount(Module.IDBFS, {}, DOM);
     } catch (e) {
       bezMagazynu(e);
+      folderPoziomow();
       return;
     }
     Module.addRunDependency("pliki");
     Module.FS.syncfs(true, (e) => {
       if (e)
         bezMagazynu(e);
+      folderPoziomow();
       Module.removeRunDependency("pliki");
     });
   });
@@ -127,6 +140,16 @@
     return;
   }
 
+  // The editor's download: the level's text as a file the browser saves.
+  function pobierzPlik(nazwa, tekst) {
+    const adres = URL.createObjectURL(new Blob([tekst], {type: "text/plain"}));
+    const a = document.createElement("a");
+    a.href = adres;
+    a.download = nazwa;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(adres), 0);
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: argumenty,
@@ -136,6 +159,7 @@
     pokazBlad: blad,
     zachowajPliki: zachowajPliki,
     przelaczPelnyEkran: przelaczPelnyEkran,
+    pobierzPlik: pobierzPlik,
     onAbort: (co) => blad("Zorbit3D stopped: " + co +
                           ". If a file failed to download, check the connection and reload the page."),
     onExit: koniec,
@@ -147,10 +171,38 @@
   document.getElementById("pelny-ekran").addEventListener("click", przelaczPelnyEkran);
   document.getElementById("od-nowa").addEventListener("click", () => location.reload());
   canvas.addEventListener("click", () => canvas.focus());
-  // On a touch screen, buttons for what a keyboard has and a finger has not.
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());   // the right button is the editor's
+  // On a touch screen, buttons for what a keyboard has and a finger has not; the editor's always.
   const przyciski = document.getElementById("przyciski");
-  addEventListener("touchstart", () => { przyciski.hidden = false; }, {passive: true, once: true});
-  for (const przycisk of przyciski.querySelectorAll("button"))
+  if (edycja) {
+    document.getElementById("edytor").hidden = false;
+    document.getElementById("klawisze-gry").hidden = true;
+    document.getElementById("klawisze-edytora").hidden = false;
+    const tryb = document.getElementById("tryb");
+    tryb.textContent = "Play the game";
+    tryb.href = "./";
+    document.getElementById("pobierz").addEventListener("click", () => {
+      Module._zorbit_pobierz();
+      canvas.focus();
+    });
+    // An uploaded level goes through the game's file reading, with its limit: more than any
+    // level can be is not read in whole.
+    const wgraj = document.getElementById("wgraj");
+    wgraj.addEventListener("change", () => {
+      const plik = wgraj.files[0];
+      if (!plik)
+        return;
+      plik.slice(0, 1 << 20).arrayBuffer().then((dane) => {
+        Module.FS.writeFile("/tmp/wgrany", new Uint8Array(dane));
+        Module.ccall("zorbit_wgraj", null, ["string", "string"], ["/tmp/wgrany", plik.name]);
+        wgraj.value = "";
+        canvas.focus();
+      });
+    });
+  } else {
+    addEventListener("touchstart", () => { przyciski.hidden = false; }, {passive: true, once: true});
+  }
+  for (const przycisk of document.querySelectorAll("button[data-kod]"))
     przycisk.addEventListener("click", () => {
       Module._zorbit_klawisz_strony(Number(przycisk.dataset.specjalny), Number(przycisk.dataset.kod));
       canvas.focus();

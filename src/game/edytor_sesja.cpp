@@ -171,6 +171,18 @@ void SesjaEdytora::Wybierz(int klocek)
         wybrany_ = klocek;
 }
 
+void SesjaEdytora::Wgraj(const std::string& sciezka, const std::string& nazwa)
+{
+    std::string tekst, blad;
+    if (CzytajPlikGracza(sciezka, NAJWIEKSZY_PLIK_POZIOMU, tekst, blad) != Odczyt::Jest) {
+        status_ = nazwa + ": " + blad;
+        return;
+    }
+    plansza_.Zastap(tekst);
+    PoZmianie();
+    status_ = nazwa + ": " + OpisBledow(SprawdzPoziom(tekst));
+}
+
 ObrazEdytora SesjaEdytora::Obraz() const
 {
     ObrazEdytora o;

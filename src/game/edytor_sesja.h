@@ -25,6 +25,10 @@ public:
     void Przeciagnij(int linia, int znak);           // the mouse moved with it held
     void Pusc();                                     // the button up: the stroke ends
     void Wybierz(int klocek);                        // a click on the palette
+    // A level text the player brought (the page's upload, copied to sciezka; nazwa the player's
+    // name for it) becomes the level being edited, as one stroke that Ctrl+Z takes back. The status
+    // line gives the level rules' verdict on the text as it came.
+    void Wgraj(const std::string& sciezka, const std::string& nazwa);
 
     const PlanszaEdytora& Plansza() const { return plansza_; }
     const std::string& Status() const { return status_; }

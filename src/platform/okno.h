@@ -1,6 +1,7 @@
 // The window as the game sees it: opening it, the callbacks, the main loop, redraw requests,
 // buffer swaps, leaving the program.
 #pragma once
+#include <string>
 
 constexpr int MYSZ_LEWY = 0, MYSZ_PRAWY = 2;   // mouse buttons, as the mouse callback names them
 
@@ -16,6 +17,13 @@ struct Wywolania {
     void (*ukryte)() = nullptr;                          // the window was hidden: iconified, unmapped or covered
     void (*mysz)(int przycisk, bool wcisniety, int x, int y) = nullptr;   // a button, at window pixels from top left
     void (*ruchMyszy)(int x, int y) = nullptr;           // the mouse moved with a button held
+    // The keys a browser keeps for itself (Ctrl with a letter, F5) are the game's too: the editor's.
+    // GLUT hands them over anyway.
+    bool klawiszePrzegladarki = false;
+    // The page's buttons, in the browser only: the file its download offers (a name and the text),
+    // and a file the player uploaded, copied to sciezka under its own name.
+    void (*doPobrania)(std::string& nazwa, std::string& tekst) = nullptr;
+    void (*wgrany)(const std::string& sciezka, const std::string& nazwa) = nullptr;
 };
 
 // The frame pace: at most one frame per display refresh unless the player asks for another limit.

@@ -1,5 +1,6 @@
-// Touch in the browser: a finger's gestures on the canvas as keys (platform/gesty.h), and the keys
-// the page's own buttons give for what a keyboard has and a finger has not.
+// Touch in the browser: a finger's gestures on the canvas as keys (platform/gesty.h), or the first
+// finger as the mouse in a window that takes it; and the keys the page's own buttons give for what
+// a keyboard has and a finger has not.
 #include "platform/gesty.h"
 #include "platform/okno_web.h"
 
@@ -9,7 +10,14 @@
 namespace {
 
 Gest Biezacy;
-long PierwszyPalec = -1;   // the finger whose path makes a swipe
+PalecMyszy JakoMysz;
+long PierwszyPalec = -1;   // the finger whose path makes a swipe, or that is the mouse
+
+void Wloz(const std::vector<ZdarzenieMyszy>& zdarzenia)
+{
+    for (const ZdarzenieMyszy& z : zdarzenia)
+        WlozMysz(z);
+}
 
 // The fingers still down once this event's are lifted.
 int Zostaja(const EmscriptenTouchEvent* e)
@@ -32,7 +40,11 @@ EM_BOOL Dotyk(int typ, const EmscriptenTouchEvent* e, void*)
             continue;
         const auto x = static_cast<float>(p.targetX);
         const auto y = static_cast<float>(p.targetY);
-        start ? Biezacy.Dotyk(e->numTouches, x, y) : Biezacy.Ruch(x, y);
+        const bool koniec = typ == EMSCRIPTEN_EVENT_TOUCHEND || typ == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+        if (!OknoBierzeMysz())
+            start ? Biezacy.Dotyk(e->numTouches, x, y) : Biezacy.Ruch(x, y);
+        else if (p.isChanged)
+            Wloz(start ? JakoMysz.Dotyk(x, y, emscripten_get_now()) : koniec ? JakoMysz.Puszczenie() : JakoMysz.Ruch(x, y));
     }
     if (typ == EMSCRIPTEN_EVENT_TOUCHEND || typ == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         const int zostaja = Zostaja(e);
@@ -46,7 +58,13 @@ EM_BOOL Dotyk(int typ, const EmscriptenTouchEvent* e, void*)
 
 } // namespace
 
-// The page's buttons (m, Page Up, Page Down, f): a key as the keyboard gives it.
+void CzasDotyku(double ms)
+{
+    Wloz(JakoMysz.Czas(ms));
+}
+
+// The page's buttons (m, Page Up, Page Down, f; the editor's Ctrl+Z, Ctrl+Y, Ctrl+S, F5): a key as
+// the keyboard gives it.
 extern "C" EMSCRIPTEN_KEEPALIVE void zorbit_klawisz_strony(int specjalny, int kod)
 {
     WlozKlawisz(specjalny != 0, kod);

@@ -1,5 +1,6 @@
-// The window in the browser: the page's canvas with a WebGL 2 context, the keys, the page's frame
-// loop (requestAnimationFrame), a hidden tab, and the exit, which the page shows.
+// The window in the browser: the page's canvas with a WebGL 2 context, the keys and the mouse, the
+// page's frame loop (requestAnimationFrame), a hidden tab, the exit, which the page shows, and the
+// page's download and upload of a file.
 #include "platform/okno.h"
 #include "platform/ostatni_krok.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,11 +25,14 @@ bool Przerysuj = false;
 bool PierwszaJuzByla = false;
 int NaSekunde = LIMIT_EKRANU;
 
-struct Wcisniety {
+// A key (specjalny: GLUT's code, else a character) or, with mysz, a mouse event at window pixels.
+struct Wejscie {
     bool specjalny;
     int kod;
+    bool mysz;
+    ZdarzenieMyszy m;
 };
-std::vector<Wcisniety> Czekajace;   // keys of the keyboard, touch and controllers since the last pass
+std::vector<Wejscie> Czekajace;   // the keyboard's, the mouse's, touch's and controllers' since the last pass
 
 // The arrows and Page keys by the DOM's names, as GLUT's special codes the game and demos use.
 struct Specjalny {
@@ -62,10 +67,27 @@ void PrzelaczPelnyEkran()
     EM_ASM({ Module.przelaczPelnyEkran(); });
 }
 
+// Ctrl with a letter, and F5, for a window that takes the browser's keys: as GLUT gives them.
+bool KlawiszPrzegladarki(const EmscriptenKeyboardEvent* e)
+{
+    if (std::strcmp(e->key, "F5") == 0 && !e->ctrlKey && !e->altKey && !e->metaKey) {
+        WlozKlawisz(true, KLAWISZ_F5);
+        return true;
+    }
+    const char litera = e->key[0];
+    if (!e->ctrlKey || e->altKey || e->metaKey || e->key[1] != '\0'
+        || !((litera >= 'a' && litera <= 'z') || (litera >= 'A' && litera <= 'Z')))
+        return false;
+    WlozKlawisz(false, litera & 0x1f);
+    return true;
+}
+
 // True when the key was the game's: the page then neither scrolls nor types it. Keys held with
-// Ctrl, Alt or Meta stay the browser's (reload, tabs, copy).
+// Ctrl, Alt or Meta stay the browser's (reload, tabs, copy), and F5 too, unless the window takes them.
 EM_BOOL Klawisz(int, const EmscriptenKeyboardEvent* e, void*)
 {
+    if (Zarejestrowane.klawiszePrzegladarki && KlawiszPrzegladarki(e))
+        return EM_TRUE;
     if (e->ctrlKey || e->altKey || e->metaKey)
         return EM_FALSE;
     if (std::strcmp(e->key, "F11") == 0) {
@@ -84,6 +106,40 @@ EM_BOOL Klawisz(int, const EmscriptenKeyboardEvent* e, void*)
     return EM_TRUE;
 }
 
+// The mouse over the canvas: a press and the moves there, and the release wherever it is, as X
+// holds the pointer for a window with a button down; it comes where the mouse was last seen over
+// the canvas. None when the window takes no mouse.
+EM_BOOL Mysz(int typ, const EmscriptenMouseEvent* e, void*)
+{
+    static float X = 0, Y = 0;
+    if (!OknoBierzeMysz() || (e->button != MYSZ_LEWY && e->button != MYSZ_PRAWY))
+        return EM_FALSE;
+    if (typ != EMSCRIPTEN_EVENT_MOUSEUP) {
+        X = static_cast<float>(e->targetX);
+        Y = static_cast<float>(e->targetY);
+    }
+    if (typ == EMSCRIPTEN_EVENT_MOUSEDOWN)
+        WlozMysz({ZdarzenieMyszy::Wcisniety, e->button, X, Y});
+    else if (typ == EMSCRIPTEN_EVENT_MOUSEUP)
+        WlozMysz({ZdarzenieMyszy::Puszczony, e->button, X, Y});
+    else if (e->buttons != 0)
+        WlozMysz({ZdarzenieMyszy::Ruch, MYSZ_LEWY, X, Y});
+    return typ == EMSCRIPTEN_EVENT_MOUSEDOWN;
+}
+
+// A mouse event at the page's pixels as the game's callbacks take it, at window pixels.
+void Oddaj(const ZdarzenieMyszy& m)
+{
+    double szerokosc = 0, wysokosc = 0;
+    emscripten_get_element_css_size("#canvas", &szerokosc, &wysokosc);
+    const int x = szerokosc > 0 ? static_cast<int>(m.X * 640 / szerokosc) : 0;
+    const int y = wysokosc > 0 ? static_cast<int>(m.Y * 480 / wysokosc) : 0;
+    if (m.Co == ZdarzenieMyszy::Ruch && Zarejestrowane.ruchMyszy)
+        Zarejestrowane.ruchMyszy(x, y);
+    else if (m.Co != ZdarzenieMyszy::Ruch && Zarejestrowane.mysz)
+        Zarejestrowane.mysz(m.Przycisk, m.Co == ZdarzenieMyszy::Wcisniety, x, y);
+}
+
 EM_BOOL Widocznosc(int, const EmscriptenVisibilityChangeEvent* e, void*)
 {
     if (e->hidden && Zarejestrowane.ukryte)
@@ -96,8 +152,11 @@ EM_BOOL Widocznosc(int, const EmscriptenVisibilityChangeEvent* e, void*)
 // browser's handler, where a way out of the game (the menu's exit) could not unwind.
 void Klatka()
 {
-    for (const Wcisniety& k : Czekajace)
-        if (k.specjalny && Zarejestrowane.specjalny)
+    CzasDotyku(emscripten_get_now());
+    for (const Wejscie& k : Czekajace)
+        if (k.mysz)
+            Oddaj(k.m);
+        else if (k.specjalny && Zarejestrowane.specjalny)
             Zarejestrowane.specjalny(k.kod, 0, 0);
         else if (!k.specjalny && Zarejestrowane.klawisz)
             Zarejestrowane.klawisz(static_cast<unsigned char>(k.kod), 0, 0);
@@ -117,7 +176,34 @@ void Klatka()
 
 void WlozKlawisz(bool specjalny, int kod)
 {
-    Czekajace.push_back({specjalny, kod});
+    Czekajace.push_back({specjalny, kod, false, {}});
+}
+
+void WlozMysz(const ZdarzenieMyszy& z)
+{
+    Czekajace.push_back({false, 0, true, z});
+}
+
+bool OknoBierzeMysz()
+{
+    return Zarejestrowane.mysz != nullptr;
+}
+
+// The page's download button: the file the window offers, handed to the page to save.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbit_pobierz()
+{
+    if (!Zarejestrowane.doPobrania)
+        return;
+    std::string nazwa, tekst;
+    Zarejestrowane.doPobrania(nazwa, tekst);
+    EM_ASM({ Module.pobierzPlik(UTF8ToString($0), UTF8ToString($1)); }, nazwa.c_str(), tekst.c_str());
+}
+
+// The page's upload button: the page has copied the player's file to sciezka.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbit_wgraj(const char* sciezka, const char* nazwa)
+{
+    if (Zarejestrowane.wgrany)
+        Zarejestrowane.wgrany(sciezka, nazwa);
 }
 
 void UstawLimitKlatek(int naSekunde)
@@ -150,10 +236,18 @@ void OtworzOkno(int&, char**, bool pelnyEkran)
 void ZarejestrujWywolania(const Wywolania& w)
 {
     Zarejestrowane = w;
-    // On the canvas: keys typed into the page's name field are not the game's.
-    emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
-    NasluchujDotyku();
+    // The page's listeners once: each call adds another, and the editor registers anew after each play.
+    static bool Nasluchuje = false;
+    if (!Nasluchuje) {
+        Nasluchuje = true;
+        // On the canvas: keys typed into the page's name field are not the game's.
+        emscripten_set_keydown_callback("#canvas", nullptr, EM_TRUE, Klawisz);
+        emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, Widocznosc);
+        emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, Mysz);
+        emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, Mysz);
+        emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, Mysz);
+        NasluchujDotyku();
+    }
     if (w.rozmiar)
         w.rozmiar(640, 480);
     Przerysuj = true;

@@ -82,6 +82,7 @@ void Graj()
     w.specjalny = KlawiszeSpec;
     w.krok = IdleStep;
     w.rozmiar = RozmiarEdytora;
+    w.klawiszePrzegladarki = true;   // F5 in the page plays on; it never reloads the editor away
     ZarejestrujWywolania(w);
     GrajZEdytora(WywolaniaEdytora);
     Stan = Menu;   // as "Nowa gra" in the menu starts a game: level 1, not the intro board
@@ -128,6 +129,19 @@ void RuchMyszy(int x, int y)
     }
 }
 
+// The page's download: the level as drawn, under its file's name.
+void DoPobrania(std::string& nazwa, std::string& tekst)
+{
+    nazwa = std::filesystem::path(Edytor.Plik()).filename().string();
+    tekst = Edytor.Plansza().Tekst();
+}
+
+void Wgrany(const std::string& sciezka, const std::string& nazwa)
+{
+    Edytor.Wgraj(sciezka, nazwa);
+    Pokaz();
+}
+
 Wywolania Edytora()
 {
     Wywolania w;
@@ -137,6 +151,9 @@ Wywolania Edytora()
     w.mysz = Mysz;
     w.ruchMyszy = RuchMyszy;
     w.rozmiar = RozmiarEdytora;
+    w.klawiszePrzegladarki = true;
+    w.doPobrania = DoPobrania;
+    w.wgrany = Wgrany;
     return w;
 }
 

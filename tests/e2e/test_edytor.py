@@ -1,26 +1,19 @@
 #!/usr/bin/env python3
 """The level editor on the real program, driven with xdotool's mouse and keys: painting in strokes,
 undo and redo, the faults marked and named in the status line (which the editor also prints on
-standard output), saving and opening again, the guard before unsaved work is left, the recovery
-copy after a killed window, a read-only folder, and F5's play with the way back."""
+standard output), saving and opening again, a folder's levels page by page, the guard before
+unsaved work is left, the recovery copy after a killed window, a read-only folder, and F5's play
+with the way back."""
 import os
 import signal
 import tempfile
 import time
 import unittest
 
-from przybornik import BIN, BOK, Gra, czekaj, plansza, tymczasowe_xdg, uruchom, wiersz
+from przybornik import (BIN, Gra, czekaj, plansza, punkt_edytora as punkt, punkt_palety, tymczasowe_xdg, uruchom,
+                        wiersz)
 
-# Where the editor draws, in a 640x480 window: the board's cells of 17 units from (8, 40) up, the
-# palette's entries every 30 units down from 410 at x 445 (the overlay space has y upwards).
-KOMORKA, PLANSZA_X, PLANSZA_Y = 17, 8, 40
-PALETA_X, PALETA_Y, ODSTEP_PALETY = 445, 410, 30
 SCIANA, JEDZENIE, GRACZ = 1, 2, 5   # keys of the palette
-
-
-def punkt(linia, znak):
-    """The window pixel at the middle of a cell, by its line and character in the level text."""
-    return PLANSZA_X + znak * KOMORKA + KOMORKA // 2, 480 - (PLANSZA_Y + (BOK - 1 - linia) * KOMORKA + KOMORKA // 2)
 
 
 class Edytor:
@@ -47,8 +40,7 @@ class Edytor:
         self.mysz("mouseup", "1")
 
     def wybierz_myszka(self, klocek):
-        y = 480 - (PALETA_Y - (klocek - 1) * ODSTEP_PALETY + 10)
-        self.mysz("mousemove", "--window", self.wid, str(PALETA_X + 10), str(y), "click", "1")
+        self.mysz("mousemove", "--window", self.wid, *map(str, punkt_palety(klocek)), "click", "1")
 
     def status(self, linia, timeout=5):
         """Waits until the status line last printed is linia."""
@@ -125,6 +117,42 @@ class TestEdytor(unittest.TestCase):
             e.status("6:6: pellet cannot be reached from the player start")
             czekaj(lambda: e.czerwone(5, 5) > 0.1, 5, "the walled-in pellet marked")
             self.assertEqual(e.czerwone(5, 7), 0)
+
+    def test_strony_folderu(self):
+        moje = os.path.join(self.katalog, "moje")
+        os.makedirs(moje)
+        with open(os.path.join(moje, "1.txt"), "w") as f:
+            f.write(plansza(*wiersz(23, 22, ".P")))
+        nowy = "1:1: no player start 'P' (1 of 2 faults)"
+        with self.edytuj(moje) as g:
+            e = Edytor(g)
+            e.status("no faults: the level plays")
+            g.klawisz("Prior")                  # no level before the first
+            g.klawisz("Next")                   # the page after the last begins a new level
+            e.status(nowy)
+            g.klawisz("Next")                   # which must be saved before another follows it
+            e.status("save this level first: the levels are played in order")
+            e.kliknij(5, 5)
+            g.klawisz("Prior")                  # unsaved: asked first, and the second press leaves it
+            e.status("unsaved changes: Page Up again leaves them, Ctrl+S saves")
+            g.klawisz("Prior")
+            e.status("no faults: the level plays")
+            g.klawisz("Next")
+            e.status(nowy)
+            g.klawisz("Prior")                  # the drawing left is gone: nothing to ask about
+            e.status("no faults: the level plays")
+            g.klawisz("Next")
+            e.status(nowy)
+            e.czysty_poziom()
+            g.klawisz("ctrl+s")
+            e.status("saved 2.txt")
+            g.klawisz("Next")
+            e.status(nowy)
+            g.klawisz("Escape")
+            self.assertEqual(g.czekaj_na_koniec(10), 0)
+        self.assertEqual(sorted(os.listdir(moje)), ["1.txt", "2.txt"])
+        with open(os.path.join(moje, "2.txt")) as f:
+            self.assertEqual(f.read(), plansza(*wiersz(23, 1, "." * 22 + "P")))
 
     def test_niezapisane_pyta_przed_wyjsciem(self):
         with self.edytuj() as g:

@@ -1,6 +1,8 @@
 // The editor session on real folders: a folder's levels page by page, saving as a whole file,
-// the guard before unsaved work is left, the recovery copy offered again, F5 only on a clean level.
+// the guard before unsaved work is left, the recovery copy offered again, F5 only on a clean level,
+// and a level text brought in by the page's upload.
 #include "game/edytor_sesja.h"
+#include "board/mapa.h"
 #include "platform/kody_klawiszy.h"
 #include "support/katalog_tymczasowy.h"
 
@@ -121,6 +123,38 @@ TEST_F(Sesja, KopiaOdzyskuPrzezywaZamkniecieOkna)
     potem.Otworz("", k / "jeden.txt", Odzysk());
     EXPECT_EQ(potem.Status(), "no faults: the level plays");
     EXPECT_TRUE(std::filesystem::is_empty(k / "stan"));
+}
+
+// The upload is checked as it came, fitted to the board, and undone as one stroke; a file the game
+// would not read changes nothing.
+TEST_F(Sesja, WgranyTekstJednymPociagnieciem)
+{
+    SesjaEdytora wzor;
+    wzor.Otworz("", k / "wzor.txt", "");
+    Narysuj(wzor);
+    const std::string czysty = wzor.Plansza().Tekst();
+    KatalogTymczasowy::Zapisz(k / "czysty", czysty);
+    KatalogTymczasowy::Zapisz(k / "krotki", czysty.substr(0, czysty.size() - MAX - 1));   // a line short
+    KatalogTymczasowy::Zapisz(k / "wielki", std::string(NAJWIEKSZY_PLIK_POZIOMU + 1, '#'));
+
+    SesjaEdytora s;
+    s.Otworz(k / "moje", "", Odzysk());
+    const std::string pusty = s.Plansza().Tekst();
+    s.Wgraj(k / "wielki", "wielki.txt");
+    EXPECT_EQ(s.Status(), "wielki.txt: over " + std::to_string(NAJWIEKSZY_PLIK_POZIOMU) + " bytes");
+    EXPECT_EQ(s.Plansza().Tekst(), pusty);
+
+    s.Wgraj(k / "czysty", "moj.txt");
+    EXPECT_EQ(s.Status(), "moj.txt: no faults: the level plays");
+    EXPECT_EQ(s.Plansza().Tekst(), czysty);
+    EXPECT_EQ(s.Obraz().Nazwa, "1.txt *");
+    s.Wgraj(k / "krotki", "krotki.txt");
+    EXPECT_EQ(s.Status().rfind("krotki.txt: ", 0), 0u) << s.Status();
+    EXPECT_NE(s.Status(), "krotki.txt: " + OpisBledow(s.Plansza().Bledy()));   // the text's own faults
+    s.Klawisz(KLAWISZ_CTRL_Z);
+    EXPECT_EQ(s.Plansza().Tekst(), czysty);
+    s.Klawisz(KLAWISZ_CTRL_Z);
+    EXPECT_EQ(s.Plansza().Tekst(), pusty);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// Gestures on the canvas: a tap, a swipe each way, a two-finger tap, and what is no gesture.
+// Gestures on the canvas: a tap, a swipe each way, a two-finger tap, and what is no gesture; and a
+// finger as the editor's mouse: tap, drag, long press.
 #include "platform/gesty.h"
 
 #include "platform/kody_klawiszy.h"
+#include "platform/okno.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,56 @@ TEST(Gesty, KolejneGestyNiezalezne)
     g.Dotyk(1, 50, 50);
     g.Ruch(50, 0);
     EXPECT_EQ(g.Puszczenie(0), (KlawiszGestu{true, KLAWISZ_GORA}));
+}
+
+// A finger as the mouse: the steps 'd' down, 'r' moved, 't' a pass of the loop, 'p' lifted, at
+// milliseconds ms, and every mouse event they made.
+struct KrokPalca {
+    char co;
+    double ms;
+    float x = 0, y = 0;
+};
+
+std::vector<ZdarzenieMyszy> Prowadz(const std::vector<KrokPalca>& kroki)
+{
+    PalecMyszy p;
+    std::vector<ZdarzenieMyszy> wynik;
+    for (const KrokPalca& k : kroki) {
+        const auto z = k.co == 'd' ? p.Dotyk(k.x, k.y, k.ms)
+                     : k.co == 'r' ? p.Ruch(k.x, k.y)
+                     : k.co == 't' ? p.Czas(k.ms)
+                                   : p.Puszczenie();
+        wynik.insert(wynik.end(), z.begin(), z.end());
+    }
+    return wynik;
+}
+
+TEST(PalecMyszy, DotkniecieCiagniecieIPrzytrzymanie)
+{
+    using Z = ZdarzenieMyszy;
+    const double dlugo = DLUGIE_PRZYTRZYMANIE;
+    const struct {
+        const char* co;
+        std::vector<KrokPalca> kroki;
+        std::vector<Z> zdarzenia;
+    } przypadki[] = {
+        {"tap, a tremble and the passes in between",
+         {{'d', 0, 100, 100}, {'t', 100}, {'r', 150, 103, 98}, {'t', dlugo - 1}, {'p', dlugo - 1}},
+         {{Z::Wcisniety, MYSZ_LEWY, 100, 100}, {Z::Puszczony, MYSZ_LEWY, 103, 98}}},
+        // The press comes where the finger came down, so that a stroke paints its first cell.
+        {"drag",
+         {{'d', 0, 100, 100}, {'r', 50, 120, 100}, {'t', dlugo * 2}, {'r', 60, 140, 100}, {'p', 70}},
+         {{Z::Wcisniety, MYSZ_LEWY, 100, 100}, {Z::Ruch, MYSZ_LEWY, 120, 100},
+          {Z::Ruch, MYSZ_LEWY, 140, 100}, {Z::Puszczony, MYSZ_LEWY, 140, 100}}},
+        {"long press, then a drag with it",
+         {{'d', 1000, 100, 100}, {'t', 1000 + dlugo}, {'t', 2000 + dlugo}, {'r', 0, 130, 100}, {'p', 0}},
+         {{Z::Wcisniety, MYSZ_PRAWY, 100, 100}, {Z::Ruch, MYSZ_PRAWY, 130, 100}, {Z::Puszczony, MYSZ_PRAWY, 130, 100}}},
+        {"moves and a lift with no finger down", {{'r', 0, 5, 5}, {'t', dlugo}, {'p', 0}}, {}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        EXPECT_EQ(Prowadz(p.kroki), p.zdarzenia);
+    }
 }
 
 } // namespace

@@ -119,6 +119,23 @@ def komorki(tekst):
     return bytes(KODY[linie[BOK - 1 - c][BOK - 1 - r]] for r in range(BOK) for c in range(BOK))
 
 
+# Where the editor draws, in a 640x480 window: the board's cells of 17 units from (8, 40) up, the
+# palette's entries every 30 units down from 410 at x 445 (the overlay space has y upwards).
+KOMORKA_EDYTORA, PLANSZA_EDYTORA_X, PLANSZA_EDYTORA_Y = 17, 8, 40
+PALETA_X, PALETA_Y, ODSTEP_PALETY = 445, 410, 30
+
+
+def punkt_edytora(linia, znak):
+    """The window pixel at the middle of an editor's cell, by its line and character in the level text."""
+    k = KOMORKA_EDYTORA
+    return PLANSZA_EDYTORA_X + znak * k + k // 2, 480 - (PLANSZA_EDYTORA_Y + (BOK - 1 - linia) * k + k // 2)
+
+
+def punkt_palety(klocek):
+    """The window pixel on the palette's entry of the piece of key klocek (1 to 6)."""
+    return PALETA_X + 10, 480 - (PALETA_Y - (klocek - 1) * ODSTEP_PALETY + 10)
+
+
 def powtorka(demo, katalog, *argumenty, env=None, program=None, timeout=120):
     """The headless replay: PROGRAM --replay DEMO --dump ARGUMENTY in katalog, with no X display
     (env replaces BEZ_EKRANU) and no standard input; the CompletedProcess, its output as text."""

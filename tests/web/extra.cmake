@@ -8,7 +8,7 @@ add_test(NAME web_budowa
 set_tests_properties(web_budowa PROPERTIES LABELS web FIXTURES_SETUP web TIMEOUT 900)
 
 find_program(ZORBIT_PYTHON_DEBIANA python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-foreach(nazwa test_dema test_gra test_pliki test_strona)
+foreach(nazwa test_dema test_edytor test_gra test_pliki test_strona)
   zorbit_test_pythona(web_${nazwa} COMMAND ${CMAKE_CURRENT_LIST_DIR}/${nazwa}.py
     LABELS web TIMEOUT 600 PYTHON ${ZORBIT_PYTHON_DEBIANA}
     ENVIRONMENT "ZORBIT_BIN=$<TARGET_FILE:zorbit3d>" "ZORBIT_WEB=${ZORBIT_BUDOWA_WEB}")

@@ -25,15 +25,8 @@ class Pliki(unittest.TestCase):
             self.otworz(c, s.adres + "index.html")
             c.klawisze(Keys.ENTER, "m", Keys.ARROW_DOWN, Keys.ENTER)   # the menu, sound off, "Wyjscie"
             self.assertEqual(c.czekaj_na_koniec(10), 0)
-            plik = czekaj(lambda: c.sterownik.execute_async_script("""
-                const gotowe = arguments[arguments.length - 1];
-                const r = indexedDB.open("/home/web_user");
-                r.onsuccess = () => {
-                    const t = r.result.transaction("FILE_DATA").objectStore("FILE_DATA")
-                        .get("/home/web_user/.config/zorbit3d/ustawienia");
-                    t.onsuccess = () => gotowe(t.result ? new TextDecoder().decode(t.result.contents) : null);
-                };
-                r.onerror = () => gotowe(null);"""), 10, "the settings file in the browser's storage")
+            plik = czekaj(lambda: c.plik_w_magazynie("/home/web_user/.config/zorbit3d/ustawienia"), 10,
+                          "the settings file in the browser's storage")
             self.assertIn("sound = off", plik)
 
             self.otworz(c, s.adres + "index.html")
