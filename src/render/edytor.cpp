@@ -5,6 +5,7 @@
 #include "render/czcionka.h"
 #include "render/ekran.h"
 #include "render/gl.h"
+#include "render/glify.h"
 #include "render/siatka.h"
 #include "render/tekstury.h"
 
@@ -116,12 +117,10 @@ void Napisy(const ObrazEdytora& o)
     Napis(RAMKA_X, 450, o.Nazwa, 1.0f, 1.0f, 1.0f);
     for (int i = 0; i < ILE_KLOCKOW; ++i)
         Napis(RAMKA_X + PROBKA + 8, PALETA_Y - i * ODSTEP_PALETY + 4,
-              std::to_string(i + 1) + " " + NAZWY_PALETY[i], 1.0f, i == o.Wybrany ? 1.0f : 0.7f, 0.4f);
-    const char* KLAWISZE[] = {"Ctrl+S save", "Ctrl+Z undo", "Ctrl+Y redo", "F5 play", "PgUp PgDn",
-                              " other level", "Esc leave", "right button:", " floor"};
+              std::to_string(i + 1) + " " + _(NAZWY_PALETY[i]), 1.0f, i == o.Wybrany ? 1.0f : 0.7f, 0.4f);
     int y = 200;
-    for (const char* k : KLAWISZE) {
-        Napis(RAMKA_X, y, k, 0.8f, 0.8f, 0.8f);
+    for (const WierszKlawiszy& k : KLAWISZE_EDYTORA) {
+        Napis(RAMKA_X + (k.wciety ? KROK_ZNAKU : 0), y, _(k.tekst), 0.8f, 0.8f, 0.8f);
         y -= 18;
     }
     // Two lines for a long status, broken at a space.

@@ -1,13 +1,21 @@
 // Every screen's words in every language fit where the game's own do at 640x480: the heads-up
 // line with five-digit scores and a bonus count and the frame-rate line within the width, the
-// level banner within the screen, the end screen's five rows within the screen.
+// level banner within the screen, the end screen's five rows within the screen; and the level
+// editor's palette and keys within its side frame, each of its status lines whole in its two rows.
 #include "support/rys_pomoc.h"
 
+#include "game/edytor_sesja.h"
+#include "platform/kody_klawiszy.h"
+#include "render/edytor.h"
 #include "render/glify.h"
+#include "support/katalog_tymczasowy.h"
 #include "state/jezyk.h"
 #include "state/wyniki.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +93,83 @@ TEST_P(WJezyku, PiecWierszyKonca)
     Wyswietlaj();
     for (int i = 0; i < 5; ++i)   // ">" or " ", the place, score, level, date, the name's first 16
         EXPECT_EQ(Swiecace(228 - 24 * i), KROK_ZNAKU * 44) << "row " << i;
+}
+
+// The units of the text row at y that show a glyph, from x0 to the screen's right edge: the
+// editor's background and board are dark, its words bright.
+int JasneOd(int x0, int y)
+{
+    int n = 0;
+    for (int x = x0; x < 640; ++x) {
+        const auto p = Piksel(x, y + 10);
+        n += std::max({p[0], p[1], p[2]}) > 100;
+    }
+    return n;
+}
+
+// The statuses the editor gives for a level with many faults, as it is checked, saved, played,
+// left and paged: every one whose words are all the game's own.
+std::vector<std::string> StatusyEdytora()
+{
+    KatalogTymczasowy k;
+    std::string tekst;
+    for (int l = 0; l < MAX; ++l) {
+        for (int c = 0; c < MAX; ++c) {
+            const bool obwod = l == 0 || c == 0 || l == MAX - 1 || c == MAX - 1;
+            tekst += obwod || l == 4 ? '#' : l < 4 ? '.' : l == 23 && c == 23 ? 'P' : ' ';
+        }
+        tekst += '\n';
+    }
+    std::filesystem::create_directories(k.Sciezka() / "moje");
+    KatalogTymczasowy::Zapisz(k / "moje/1.txt", tekst);   // 69 pellets walled in
+    SesjaEdytora s;
+    s.Otworz(k / "moje", "", k / "stan");
+    std::vector<std::string> statusy{s.Status()};
+    const auto zmien = [&s](int linia) {
+        s.Nacisnij(true, linia, 10);
+        s.Pusc();
+    };
+    s.Specjalny(KLAWISZ_F5);
+    statusy.push_back(s.Status());
+    zmien(10);
+    s.Klawisz(KLAWISZ_ESC);
+    statusy.push_back(s.Status());
+    s.Specjalny(KLAWISZ_PGDN);
+    statusy.push_back(s.Status());
+    s.Klawisz(KLAWISZ_CTRL_S);
+    statusy.push_back(s.Status());
+    zmien(11);
+    SesjaEdytora potem;   // the unsaved change kept for the next session
+    potem.Otworz(k / "moje", "", k / "stan");
+    statusy.push_back(potem.Status());
+    s.Klawisz(KLAWISZ_CTRL_S);
+    s.Specjalny(KLAWISZ_PGDN);
+    s.Specjalny(KLAWISZ_PGDN);
+    statusy.push_back(s.Status());
+    return statusy;
+}
+
+TEST_P(WJezyku, EdytorMiesciSie)
+{
+    const std::vector<std::string> statusy = StatusyEdytora();
+    ASSERT_EQ(std::set<std::string>(statusy.begin(), statusy.end()).size(), statusy.size());
+    ObrazEdytora o;
+    o.Wybrany = -1;   // no frame round a palette entry
+    for (const std::string& status : statusy) {
+        o.Status = status;
+        RysujEdytor(o);
+        // The two rows hold it all, but for the space where it breaks.
+        const int dlugosc = static_cast<int>(DlugoscNapisu(status.c_str()));
+        EXPECT_GE(JasneOd(0, 20) + JasneOd(0, 4), KROK_ZNAKU * (dlugosc - 1)) << status;
+    }
+    for (int i = 0; i < ILE_KLOCKOW; ++i)   // the names right of the palette's samples
+        EXPECT_EQ(JasneOd(473, 414 - 30 * i), Szerokosc({std::to_string(i + 1) + " " + _(NAZWY_PALETY[i])}))
+            << NAZWY_PALETY[i];
+    int y = 200;
+    for (const WierszKlawiszy& k : KLAWISZE_EDYTORA) {   // the keys right of the board
+        EXPECT_EQ(JasneOd(440, y), Szerokosc({_(k.tekst)})) << k.tekst;
+        y -= 18;
+    }
 }
 
 std::vector<std::string> WlasneIKazdyJezyk()
