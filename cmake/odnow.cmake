@@ -2,8 +2,9 @@
 #   cmake --build <dir> --target odnow
 # remakes the levels (data/mapy from poziomy/), the pictures and icons (data/gfx, packaging/ikony),
 # the sounds (data/sfx), the BMP reader's fixtures (tests/render/bmp), the golden screenshots
-# (tests/e2e/wzorce) and the demos with their dumps (tests/demo). Each part is a target of its own:
-# poziomy, grafika, dzwieki, odnow_bmp, odnow_wzorce, odnow_dema. Needs the tests' build
+# (tests/e2e/wzorce), the README's picture of the editor (docs/) and the demos with their dumps
+# (tests/demo). Each part is a target of its own: poziomy, grafika, dzwieki, odnow_bmp, odnow_wzorce,
+# odnow_zrzut_edytora, odnow_dema. Needs the tests' build
 # (ZORBIT_TESTS), for demo_z_planu. Review the changes with git diff before committing them.
 include(${CMAKE_CURRENT_LIST_DIR}/python_testy.cmake)
 
@@ -39,6 +40,15 @@ add_custom_target(odnow_wzorce
   VERBATIM)
 add_dependencies(odnow_wzorce zorbit3d poziomy grafika dzwieki)
 
+# The README's picture of the editor, from the real program on the levels just remade.
+add_custom_target(odnow_zrzut_edytora
+  COMMAND ${CMAKE_COMMAND} -E env "PYTHONPATH=${ZORBIT_PYTHONPATH}" "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}"
+          "ZORBIT_BIN=$<TARGET_FILE:zorbit3d>" ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/e2e/test_edytor.py --zapisz
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Drawing the README's picture of the editor into docs/"
+  VERBATIM)
+add_dependencies(odnow_zrzut_edytora zorbit3d poziomy grafika)
+
 # The demos' own levels, each demo from its plan and each dump from its demo.
 add_custom_target(odnow_dema
   COMMAND ${CMAKE_COMMAND} -DPYTHON3=${PYTHON3} -DZORBIT=$<TARGET_FILE:zorbit3d>
@@ -50,4 +60,4 @@ add_custom_target(odnow_dema
 add_dependencies(odnow_dema zorbit3d demo_z_planu)
 
 add_custom_target(odnow)
-add_dependencies(odnow poziomy grafika dzwieki odnow_bmp odnow_wzorce odnow_dema)
+add_dependencies(odnow poziomy grafika dzwieki odnow_bmp odnow_wzorce odnow_zrzut_edytora odnow_dema)

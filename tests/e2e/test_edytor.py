@@ -3,17 +3,23 @@
 undo and redo, the faults marked and named in the status line (which the editor also prints on
 standard output), saving and opening again, a folder's levels page by page, the guard before
 unsaved work is left, the recovery copy after a killed window, a read-only folder, and F5's play
-with the way back."""
+with the way back.
+
+    cmake --build build --target odnow_zrzut_edytora   # redraw the README's picture of the editor
+"""
 import os
+import shutil
 import signal
+import sys
 import tempfile
 import time
 import unittest
 
-from przybornik import (BIN, Gra, czekaj, plansza, punkt_edytora as punkt, punkt_palety, tymczasowe_xdg, uruchom,
+from przybornik import (BIN, ZRODLO, Gra, czekaj, plansza, punkt_edytora as punkt, punkt_palety, tymczasowe_xdg, uruchom,
                         wiersz)
 
 SCIANA, JEDZENIE, GRACZ = 1, 2, 5   # keys of the palette
+ZRZUT = os.path.join(ZRODLO, "docs", "zrzut-edytora.png")
 
 
 class Edytor:
@@ -235,5 +241,29 @@ class TestEdytor(unittest.TestCase):
             self.assertEqual(g.czekaj_na_koniec(10), 0)
 
 
+def zapisz_zrzut():
+    """The README's picture of the editor, drawn by the game: a shipped level whose top corridor a
+    stroke of walls has just cut off from the start, each pellet there marked as a fault."""
+    with tempfile.TemporaryDirectory(prefix="zorbit-zrzut-edytora-") as katalog, \
+            tymczasowe_xdg("zorbit-zrzut-edytora-xdg-") as (_, xdg):
+        moje = os.path.join(katalog, "moje")
+        os.makedirs(moje)
+        shutil.copy(os.path.join(ZRODLO, "poziomy", "3.txt"), os.path.join(moje, "1.txt"))
+        with Gra(odpowiedz=None, argumenty=["--edit", moje], env=xdg) as g:
+            e = Edytor(g)
+            e.status("no faults: the level plays")
+            g.klawisz(str(SCIANA))
+            e.kliknij(2, 1)
+            e.kliknij(2, 23)
+            czekaj(lambda: g.konsola().splitlines()[-1].startswith("2:2: "), 5, "the corridor's faults")
+            time.sleep(0.5)
+            os.makedirs(os.path.dirname(ZRZUT), exist_ok=True)
+            g.zrzut(ZRZUT)
+            print("wrote", ZRZUT)
+
+
 if __name__ == "__main__":
-    uruchom(TestEdytor)
+    if "--zapisz" in sys.argv:
+        zapisz_zrzut()
+    else:
+        uruchom(TestEdytor)
