@@ -151,7 +151,9 @@ std::string KatalogStanu()
 
 std::string UsunPlik(const std::string& sciezka)
 {
-    return unlink(sciezka.c_str()) == 0 || errno == ENOENT ? "" : Powod(sciezka);
+    if (unlink(sciezka.c_str()) != 0)
+        return errno == ENOENT ? "" : Powod(sciezka);
+    return SynchronizujKatalog(KatalogPliku(sciezka));   // so that a page's storage forgets it too
 }
 
 std::string UtworzKatalog(const std::string& katalog)

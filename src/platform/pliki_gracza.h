@@ -86,7 +86,8 @@ private:
     std::string sciezka_;
 };
 
-// Removes the file; "" when done or when there was none, else why not.
+// Removes the file, the folder synced after (in a page: the removal handed to its storage); ""
+// when done or when there was none, else why not.
 std::string UsunPlik(const std::string& sciezka);
 
 // Renames a damaged file (a link's target) to sciezka.uszkodzony-N, N the first number not yet

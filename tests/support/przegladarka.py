@@ -109,17 +109,29 @@ class Chromium:
         for klawisz in klawisze:
             kanwa.send_keys(klawisz)
 
-    def plik_w_magazynie(self, sciezka):
-        """The text of a file of the page's home folder as the browser's storage (IndexedDB) holds
-        it, or None while it holds none."""
+    def magazyn(self, prefiks):
+        """The files of the page's home folder whose paths begin with prefiks, as the browser's
+        storage (IndexedDB) holds them: {path: text}."""
         return self.sterownik.execute_async_script("""
-            const [sciezka, gotowe] = arguments;
+            const [prefiks, gotowe] = arguments;
             const r = indexedDB.open("/home/web_user");
+            r.onerror = () => gotowe({});
             r.onsuccess = () => {
-                const t = r.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(sciezka);
-                t.onsuccess = () => gotowe(t.result ? new TextDecoder().decode(t.result.contents) : null);
-            };
-            r.onerror = () => gotowe(null);""", sciezka)
+                const pliki = {};
+                const k = r.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+                k.onsuccess = () => {
+                    const c = k.result;
+                    if (!c)
+                        return gotowe(pliki);
+                    if (c.key.startsWith(prefiks) && c.value.contents)
+                        pliki[c.key] = new TextDecoder().decode(c.value.contents);
+                    c.continue();
+                };
+            };""", prefiks)
+
+    def plik_w_magazynie(self, sciezka):
+        """The text of one such file, or None while the storage holds none."""
+        return self.magazyn(sciezka).get(sciezka)
 
     def czekaj_na_koniec(self, timeout):
         """The game's exit status, once the page shows that it has ended. The console is read

@@ -2,8 +2,9 @@
 """The level editor in the page (index.html?edit): painting with the mouse and saving into the
 browser's storage, where the level is found after a reload; downloading the level and uploading
 a text; on a touch screen a tap paints, a long press clears and the page's buttons undo; F5 plays
-the level without reloading the page, and the in-game menu's "Wyjscie" comes back. Nothing comes
-on the console but the editor's status lines."""
+the level without reloading the page, and the in-game menu's "Wyjscie" comes back; unsaved work
+outlives a reload and is forgotten once left on purpose. Nothing comes on the console but the
+editor's status lines."""
 import os
 import tempfile
 import time
@@ -16,6 +17,7 @@ from przybornik import czekaj, plansza, punkt_edytora, punkt_palety, uruchom, wi
 from test_gra import barwy, dotyk
 
 POZIOMY = "/home/web_user/.local/share/zorbit3d/poziomy"
+KOPIE = "/home/web_user/.local/state/zorbit3d/odzysk-"
 JEDZENIE, GRACZ = 2, 5   # keys of the palette
 CZYSTY = "no faults: the level plays"
 # The player's start bottom right and pellets along the near side, as czysty_poziom draws it.
@@ -129,6 +131,18 @@ class Edytor(unittest.TestCase):
         self.status(CZYSTY)
         c.sterownik.find_element("css selector", "#edytor [data-kod='19']").click()   # Save
         self.status("saved 1.txt")
+
+    def test_kopia_odzysku_po_przeladowaniu(self):
+        c = self.c
+        self.czysty_poziom()
+        czekaj(lambda: c.magazyn(KOPIE), 10, "the recovery copy in the browser's storage")
+        self.otworz()   # the tab reloaded on unsaved work
+        self.status("unsaved work on this level was kept: Ctrl+R brings it back")
+        c.klawisze(Keys.CONTROL + "r")   # the editor's, not the browser's reload
+        self.status(CZYSTY)
+        c.klawisze(Keys.ESCAPE, Keys.ESCAPE)   # left on purpose: nothing to bring back
+        self.assertEqual(c.czekaj_na_koniec(10), 0)
+        czekaj(lambda: not c.magazyn(KOPIE), 10, "the recovery copy gone from the browser's storage")
 
     def test_f5_gra_bez_przeladowania(self):
         c = self.c
