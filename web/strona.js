@@ -215,5 +215,7 @@
   document.body.appendChild(program);
 
   if ("serviceWorker" in navigator)
-    navigator.serviceWorker.register("sw.js").catch((e) => console.error("zorbit3d: offline play unavailable: " + e.message));
+    // A new release is looked for on every load, not when the browser gets round to it; offline
+    // there is none to find.
+    navigator.serviceWorker.register("sw.js").then((r) => r.update().catch(() => {})).catch((e) => console.error("zorbit3d: offline play unavailable: " + e.message));
 })();

@@ -84,7 +84,11 @@ class Strona(unittest.TestCase):
                 c.get(s.adres + REPLAY)
                 self.assertIn("wydanie B", c.sterownik.page_source)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
-                czekaj(lambda: pamieci(c) == [nowa], 90, "the new release's cache alone")
+                # An install whose download a busy machine broke off is tried again at the next
+                # look for a release, as a player's browser does.
+                czekaj(lambda: pamieci(c) == [nowa] or c.js(
+                    "navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {});"),
+                    90, "the new release's cache alone")
                 adres = s.adres
             # The server is gone: the page and the game's files come from the worker's cache.
             c.get(adres + "index.html")
