@@ -127,10 +127,11 @@ class Chromium:
                         pliki[c.key] = new TextDecoder().decode(c.value.contents);
                     c.continue();
                 };
+                k.onerror = () => gotowe({});
             };""", prefiks)
 
-    def plik_w_magazynie(self, sciezka):
-        """The text of one such file, or None while the storage holds none."""
+    def plik_magazynu(self, sciezka):
+        """The text of the page's file at sciezka as the storage holds it, None when it holds none."""
         return self.magazyn(sciezka).get(sciezka)
 
     def czekaj_na_koniec(self, timeout):

@@ -82,7 +82,7 @@ class Edytor(unittest.TestCase):
                 self.status(CZYSTY)
         c.klawisze(Keys.CONTROL + "s")
         self.status("saved 1.txt")
-        plik = czekaj(lambda: c.plik_w_magazynie(POZIOMY + "/1.txt"), 10, "the level in the browser's storage")
+        plik = czekaj(lambda: c.plik_magazynu(POZIOMY + "/1.txt"), 10, "the level in the browser's storage")
         self.assertEqual(plik, plansza(*wiersz(23, 1, "." * 4 + " " + "." * 17 + "P")))
         self.otworz()
         self.status(CZYSTY)

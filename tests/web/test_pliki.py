@@ -25,7 +25,7 @@ class Pliki(unittest.TestCase):
             self.otworz(c, s.adres + "index.html")
             c.klawisze(Keys.ENTER, "m", Keys.ARROW_DOWN, Keys.ENTER)   # the menu, sound off, "Wyjscie"
             self.assertEqual(c.czekaj_na_koniec(10), 0)
-            plik = czekaj(lambda: c.plik_w_magazynie("/home/web_user/.config/zorbit3d/ustawienia"), 10,
+            plik = czekaj(lambda: c.plik_magazynu("/home/web_user/.config/zorbit3d/ustawienia"), 10,
                           "the settings file in the browser's storage")
             self.assertIn("sound = off", plik)
 
