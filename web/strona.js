@@ -230,7 +230,8 @@
     document.getElementById("klawisze-gry").hidden = true;
     document.getElementById("klawisze-edytora").hidden = false;
     const tryb = document.getElementById("tryb");
-    tryb.textContent = "Play the game";
+    tryb.dataset.slowo = "Play the game";
+    tryb.textContent = slowo("Play the game");
     tryb.href = "./";
     document.getElementById("pobierz").addEventListener("click", () => {
       Module._zorbit_pobierz();
