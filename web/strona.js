@@ -32,7 +32,14 @@
   function mowJezykiem(kod) {
     slownik = SLOWA_STRONY[kod] || {};
     document.documentElement.lang = kod || "en";
-    document.querySelector("link[rel=manifest]").href = kod ? "manifest." + kod + ".webmanifest" : "manifest.webmanifest";
+    // The manifest's link is made here, in the language, so that the browser never reads another first.
+    let manifest = document.querySelector("link[rel=manifest]");
+    if (!manifest) {
+      manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      document.head.appendChild(manifest);
+    }
+    manifest.href = kod ? "manifest." + kod + ".webmanifest" : "manifest.webmanifest";
     for (const e of document.querySelectorAll("[data-slowo]")) {
       if (!e.dataset.slowo)
         e.dataset.slowo = e.textContent.trim().replace(/\s+/g, " ");
