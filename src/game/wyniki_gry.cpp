@@ -5,16 +5,19 @@
 #include "board/mapa.h"
 #include "board/zestaw.h"
 #include "game/wyniki_plik.h"
+#include "platform/pliki_gracza.h"
 #include "state/stan.h"
 #include "state/wyniki.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
 
 bool Wpisuj = false;           // real play: a game's end enters its score
 bool NaEkranieKonca = false;   // the end screen was seen at the last step
+unsigned EkranKonca = 0;       // counts the end screens left, so that a late entry knows its own
 
 // Past the last level the level counter stands at the file that was not found, and lives are
 // left: the level reached is then the last one played.
@@ -24,18 +27,37 @@ uint32_t OsiagnietaPlansza()
     return plansza > 0 ? static_cast<uint32_t>(plansza) : 0;
 }
 
+void Pokaz(PoWpisie po)
+{
+    NajlepszeWyniki = std::move(po.Tabela);
+    WierszGry = po.Wiersz;
+}
+
 // The level set is read here, at the end of a game, rather than at start-up, which is kept short.
+// The entry runs once no other game can change the table: at once, or (in a page) a little later,
+// the end screen meanwhile showing the table as this game last read it, with its own entry.
 void WpiszGre()
 {
     const std::string plik = PlikWynikow(PoziomyGry());
     if (Punkty == 0) {   // nothing to enter: the table is only shown
-        NajlepszeWyniki = CzytajTabele(plik, std::cerr);
-        WierszGry = -1;
+        Pokaz({CzytajTabele(plik, std::cerr), -1});
         return;
     }
-    PoWpisie po = Wpisz(plik, NowyWynik(Punkty, OsiagnietaPlansza()), std::cerr);
-    NajlepszeWyniki = std::move(po.Tabela);
-    WierszGry = po.Wiersz;
+    const Wynik w = NowyWynik(Punkty, OsiagnietaPlansza());
+    const unsigned ekran = EkranKonca;
+    const auto wpisany = std::make_shared<bool>(false);
+    NaWylacznosc(plik, [plik, w, ekran, wpisany] {
+        PoWpisie po = Wpisz(plik, w, std::cerr);
+        *wpisany = true;
+        if (ekran == EkranKonca)   // still this game's end screen
+            Pokaz(std::move(po));
+    });
+    if (*wpisany)
+        return;
+    std::ostream nic(nullptr);   // what is wrong with the table is said when the entry runs
+    PoWpisie po{CzytajTabele(plik, nic), -1};
+    po.Wiersz = WstawWynik(po.Tabela, w);
+    Pokaz(std::move(po));
 }
 
 } // namespace
@@ -44,6 +66,7 @@ void WpisujWyniki(bool wlacz)
 {
     Wpisuj = wlacz;
     NaEkranieKonca = false;
+    ++EkranKonca;
     NajlepszeWyniki.clear();
     WierszGry = -1;
 }
@@ -54,6 +77,7 @@ void ZauwazKoniecGry()
     if (naKoncu && !NaEkranieKonca && Wpisuj)
         WpiszGre();
     if (!naKoncu && NaEkranieKonca) {
+        ++EkranKonca;
         NajlepszeWyniki.clear();
         WierszGry = -1;
     }

@@ -16,7 +16,12 @@ struct Wywolania {
     void (*ukryte)() = nullptr;                          // the window was hidden: iconified, unmapped or covered
     void (*mysz)(int przycisk, bool wcisniety, int x, int y) = nullptr;   // a button, at window pixels from top left
     void (*ruchMyszy)(int x, int y) = nullptr;           // the mouse moved with a button held
+    void (*imie)(const char*) = nullptr;                 // the player gave a name in the field beside the window
 };
+
+// Start-up of play: the field beside the window for the best scores' name, where there is one (a
+// page has it, a desktop window none), shows imie and takes the player's changes.
+void PokazImie(const char* imie);
 
 // The frame pace: at most one frame per display refresh unless the player asks for another limit.
 constexpr int LIMIT_EKRANU = -1;   // the display's rate: swap control where the driver offers it, else X's rate or 60

@@ -37,6 +37,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zlib
 
 ZRODLO = os.environ.get("ZORBIT_ZRODLO", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BIN = os.path.abspath(os.environ.get("ZORBIT_BIN", os.path.join(ZRODLO, "build", "zorbit3d")))
@@ -117,6 +118,12 @@ def komorki(tekst):
     [BOK-1-c][BOK-1-l] (src/board/poziom_tekst.h)."""
     linie = tekst.split("\n")
     return bytes(KODY[linie[BOK - 1 - c][BOK - 1 - r]] for r in range(BOK) for c in range(BOK))
+
+
+def id_zestawu(poziomy):
+    """The best scores' table name of a level set, as the game computes it: [(name, board bytes)]."""
+    opis = "".join("%s=%08x\n" % (n, zlib.crc32(b)) for n, b in poziomy)
+    return "wyniki-%08x.txt" % zlib.crc32(opis.encode())
 
 
 def powtorka(demo, katalog, *argumenty, env=None, program=None, timeout=120):
