@@ -34,25 +34,22 @@ void Pokaz(PoWpisie po)
 }
 
 // The level set is read here, at the end of a game, rather than at start-up, which is kept short.
-// The entry runs once no other game can change the table: at once, or (in a page) a little later,
-// the end screen meanwhile showing the table as this game last read it, with its own entry.
+// The entry (or, for a game without points, the reading of the table it only shows) runs once no
+// other game can change the table: at once, or (in a page) a moment later, the end screen
+// meanwhile showing the table as this game last read it, with this game in it.
 void WpiszGre()
 {
     const std::string plik = PlikWynikow(PoziomyGry());
-    if (Punkty == 0) {   // nothing to enter: the table is only shown
-        Pokaz({CzytajTabele(plik, std::cerr), -1});
-        return;
-    }
     const Wynik w = NowyWynik(Punkty, OsiagnietaPlansza());
     const unsigned ekran = EkranKonca;
-    const auto wpisany = std::make_shared<bool>(false);
-    NaWylacznosc(plik, [plik, w, ekran, wpisany] {
-        PoWpisie po = Wpisz(plik, w, std::cerr);
-        *wpisany = true;
+    const auto gotowe = std::make_shared<bool>(false);
+    NaWylacznosc(plik, [plik, w, ekran, gotowe] {
+        PoWpisie po = w.Punkty > 0 ? Wpisz(plik, w, std::cerr) : PoWpisie{CzytajTabele(plik, std::cerr), -1};
+        *gotowe = true;
         if (ekran == EkranKonca)   // still this game's end screen
             Pokaz(std::move(po));
     });
-    if (*wpisany)
+    if (*gotowe)
         return;
     std::ostream nic(nullptr);   // what is wrong with the table is said when the entry runs
     PoWpisie po{CzytajTabele(plik, nic), -1};

@@ -1,4 +1,5 @@
-// The machine's answers on POSIX and Linux: the login, the local date, /proc/self/exe, getenv.
+// The machine's answers on POSIX and Linux (and in a page, through emscripten's): the login, the
+// local date, /proc/self/exe, getenv.
 #include "platform/maszyna.h"
 
 #include <climits>
@@ -18,6 +19,9 @@ bool Niepusty(const char* s)
 
 std::string LoginUzytkownika()
 {
+#ifdef __EMSCRIPTEN__
+    return "gracz";   // a page has no login: its player is "gracz" until the name field says otherwise
+#else
     char bufor[LOGIN_NAME_MAX + 1] = {};
     if (getlogin_r(bufor, sizeof bufor) == 0 && Niepusty(bufor))
         return bufor;
@@ -26,6 +30,7 @@ std::string LoginUzytkownika()
         return pw->pw_name;
     const char* user = std::getenv("USER");
     return Niepusty(user) ? user : "?";
+#endif
 }
 
 std::string DataLokalna()

@@ -152,7 +152,7 @@ class Pliki(unittest.TestCase):
             otworz(c, s.adres + "index.html")
             c.klawisze("f")   # a change this run may not keep
             tabela = do_wyniku(c)
-            self.assertEqual(len(tabela), 2, tabela)
+            self.assertEqual(gracze(tabela), ["gracz"])   # no name given in the page
             pliki = magazyn(c)
             self.assertEqual(pliki[USTAWIENIA], uszkodzone[USTAWIENIA])
             self.assertEqual(pliki[TABELA + ".uszkodzony-1"], uszkodzone[TABELA])
