@@ -1,6 +1,7 @@
 // The page around the game: its address made into the game's options, a demo fetched from this
-// page's own origin only, the game's lines on the console, words (never a blank page) when WebGL 2
-// is missing or a download fails, full screen, the ended game, and the service worker.
+// page's own origin only, the player's files in the browser's storage and the name field, the
+// game's lines on the console, words (never a blank page) when WebGL 2 is missing or a download
+// fails, full screen, the ended game, and the service worker.
 "use strict";
 (function () {
   const parametry = new URLSearchParams(location.search);

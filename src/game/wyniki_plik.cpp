@@ -73,7 +73,7 @@ std::string LoginGracza()
 
 Wynik NowyWynik(uint32_t punkty, uint32_t plansza)
 {
-    return {punkty, plansza, DataLokalna(), ImieGracza.empty() ? LoginGracza() : CzysteImie(ImieGracza)};
+    return {punkty, plansza, DataLokalna(), ImieGracza.empty() ? LoginGracza() : ImieGracza};
 }
 
 PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)

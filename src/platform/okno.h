@@ -19,8 +19,9 @@ struct Wywolania {
     void (*imie)(const char*) = nullptr;                 // the player gave a name in the field beside the window
 };
 
-// Start-up of play: the field beside the window for the best scores' name, where there is one (a
-// page has it, a desktop window none), shows imie and takes the player's changes.
+// Start-up of play, and each change of the name: the field beside the window for the best scores'
+// name, where there is one (a page has it, a desktop window none), shows imie and takes the
+// player's changes (Wywolania::imie).
 void PokazImie(const char* imie);
 
 // The frame pace: at most one frame per display refresh unless the player asks for another limit.

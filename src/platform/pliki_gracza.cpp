@@ -93,14 +93,13 @@ std::string CelDowiazan(std::string sciezka)
 // each file, or its absence, handed to the page's storage (IndexedDB) on its own, never the whole
 // folder, so that what another tab wrote there is never put back as this page last saw it. A page
 // whose browser keeps nothing keeps them until it closes (strona.js says so once).
-std::string Utrwal(const std::string& katalog, std::initializer_list<std::string> pliki)
+std::string Utrwal(const std::string& katalog, [[maybe_unused]] std::initializer_list<std::string> pliki)
 {
 #ifdef __EMSCRIPTEN__
     for (const std::string& plik : pliki)
         EM_ASM({ Module.zachowajPlik(UTF8ToString($0)); }, plik.c_str());
     return katalog.empty() ? "no folder" : "";
 #else
-    (void)pliki;
     const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Powod(katalog);

@@ -1,5 +1,5 @@
-// The settings file on disk: where it lives, loading it at the start and saving it at the
-// game's end, and the switches of the game its settings are copied to and from.
+// The settings file on disk: where it lives, loading it at the start and saving it as play
+// changes it, and the switches of the game its settings are copied to and from.
 #include "shell/ustawienia.h"
 
 #include "platform/okno.h"
@@ -85,10 +85,12 @@ void ZapiszZmienioneUstawienia()
 {
     if (!Zapisuj)
         return;
+    Ustawienia teraz;   // the switches alone: this runs at every step
+    ZbierzUstawienia(teraz);
+    if (!Rozne(teraz, Zapisane))
+        return;
     Ustawienia u = Zapisane;
     ZbierzUstawienia(u);
-    if (!Rozne(u, Zapisane))
-        return;
     std::ostream nic(nullptr);
     if (!ZapiszUstawienia(PlikUstawien(), u, ZapisNieudany ? nic : std::cerr))
         ZapisNieudany = true;
