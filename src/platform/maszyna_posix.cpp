@@ -8,6 +8,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+std::string LoginUzytkownika()
+{
+    return "gracz";   // a page has no login: its player is "gracz" until the name field says otherwise
+}
+#else
 namespace {
 
 bool Niepusty(const char* s)
@@ -19,9 +25,6 @@ bool Niepusty(const char* s)
 
 std::string LoginUzytkownika()
 {
-#ifdef __EMSCRIPTEN__
-    return "gracz";   // a page has no login: its player is "gracz" until the name field says otherwise
-#else
     char bufor[LOGIN_NAME_MAX + 1] = {};
     if (getlogin_r(bufor, sizeof bufor) == 0 && Niepusty(bufor))
         return bufor;
@@ -30,8 +33,8 @@ std::string LoginUzytkownika()
         return pw->pw_name;
     const char* user = std::getenv("USER");
     return Niepusty(user) ? user : "?";
-#endif
 }
+#endif
 
 std::string DataLokalna()
 {
