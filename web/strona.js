@@ -9,6 +9,45 @@
   const scena = document.getElementById("scena");
   const wiadomosc = document.getElementById("wiadomosc");
 
+  // The page's own words in the game's language (SLOWA_STRONY: web/slowa.py, from the catalogs),
+  // chosen as the game chooses: ?lang=CODE, else the settings file's "language = CODE" once the
+  // stored files are in, else the browser's preferred languages. The ids are the English words.
+  let slownik = {};
+  function slowo(id, ...argumenty) {
+    let tekst = slownik[id] || id;
+    for (const a of argumenty)
+      tekst = tekst.replace("%s", a);
+    return tekst;
+  }
+  // "de-AT" or "de_AT.UTF-8" gives de_AT, then de; "" for C and POSIX, null without a catalog.
+  function kodJezyka(nazwa) {
+    let kod = nazwa.replace(/-/g, "_").split(/[.@]/)[0];
+    if (kod === "C" || kod === "POSIX")
+      return "";
+    for (; kod; kod = kod.includes("_") ? kod.slice(0, kod.lastIndexOf("_")) : "")
+      if (kod in SLOWA_STRONY)
+        return kod;
+    return null;
+  }
+  function mowJezykiem(kod) {
+    slownik = SLOWA_STRONY[kod] || {};
+    document.documentElement.lang = kod || "en";
+    document.querySelector("link[rel=manifest]").href = kod ? "manifest." + kod + ".webmanifest" : "manifest.webmanifest";
+    for (const e of document.querySelectorAll("[data-slowo]")) {
+      if (!e.dataset.slowo)
+        e.dataset.slowo = e.textContent.trim().replace(/\s+/g, " ");
+      e.textContent = slowo(e.dataset.slowo);
+      if (e.title) {
+        e.dataset.tytul = e.dataset.tytul || e.title;
+        e.title = slowo(e.dataset.tytul);
+      }
+    }
+  }
+  const podanyJezyk = parametry.get("lang");
+  const jezykiPrzegladarki = navigator.languages || [navigator.language || ""];
+  mowJezykiem(podanyJezyk !== null ? kodJezyka(podanyJezyk) || ""
+                                   : jezykiPrzegladarki.map(kodJezyka).find((k) => k !== null) || "");
+
   function powiedz(tekst) {
     wiadomosc.textContent = tekst;
     wiadomosc.hidden = false;
@@ -23,7 +62,7 @@
     if (document.fullscreenElement)
       document.exitFullscreen();
     else if (scena.requestFullscreen)
-      scena.requestFullscreen().catch((e) => blad("Full screen refused: " + e.message));
+      scena.requestFullscreen().catch((e) => blad(slowo("Full screen refused: %s", e.message)));
   }
 
   // The game has left (its menu's exit, or a replay's end): a page cannot close itself.
@@ -43,7 +82,7 @@
   if (demo !== null) {
     const url = new URL(demo, location.href);
     if (url.origin !== location.origin) {
-      blad("zorbit3d: " + demo + ": not of this page's origin; only this page's own demos are replayed");
+      blad(slowo("zorbit3d: %s: not of this page's origin; only this page's own demos are replayed", demo));
       return;
     }
     const sciezka = "/dema/" + (url.pathname.split("/").pop() || "demo");
@@ -65,7 +104,7 @@
           Module.FS.writeFile(sciezka, new Uint8Array(dane));
           Module.removeRunDependency("demo");
         })
-        .catch((e) => blad("zorbit3d: " + demo + ": cannot be downloaded (" + e.message + ")"));
+        .catch((e) => blad(slowo("zorbit3d: %s: cannot be downloaded (%s)", demo, e.message)));
     });
   }
   // The game picks its language from LANGUAGE as on the desktop: here the browser's preferred
@@ -102,9 +141,23 @@
     Module.FS.syncfs(true, (e) => {
       if (e)
         bezMagazynu(e);
+      const ustawiony = podanyJezyk === null && jezykUstawien();
+      if (ustawiony)
+        mowJezykiem(kodJezyka(ustawiony) || "");
       Module.removeRunDependency("pliki");
     });
   });
+  // The last "language = CODE" line of the stored settings, as the game reads it; null without one.
+  function jezykUstawien() {
+    let tekst = "";
+    try {
+      tekst = new TextDecoder().decode(Module.FS.readFile(DOM + "/.config/zorbit3d/ustawienia"));
+    } catch (e) {
+      return null;
+    }
+    const linie = [...tekst.matchAll(/^[ \t]*language[ \t]*=[ \t]*(\S+)[ \t]*$/gm)];
+    return linie.length ? linie[linie.length - 1][1] : null;
+  }
   // One transaction on the stored files: co(store) makes its requests; the result is the last
   // request's, once the transaction is complete.
   function transakcja(tryb, co) {
@@ -193,8 +246,8 @@
 
   const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
   if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
-    powiedz("This browser gives no WebGL 2, which Zorbit3D draws with. " +
-            "A recent Firefox, Chrome, Edge or Safari has it; it may be switched off in the browser's settings.");
+    powiedz(slowo("This browser gives no WebGL 2, which Zorbit3D draws with. " +
+                  "A recent Firefox, Chrome, Edge or Safari has it; it may be switched off in the browser's settings."));
     return;
   }
 
@@ -209,14 +262,12 @@
     naWylacznosc: naWylacznosc,
     pokazImie: pokazImie,
     przelaczPelnyEkran: przelaczPelnyEkran,
-    onAbort: (co) => blad("Zorbit3D stopped: " + co +
-                          ". If a file failed to download, check the connection and reload the page."),
+    onAbort: (co) => blad(slowo("Zorbit3D stopped: %s. If a file failed to download, check the connection and reload the page.", co)),
     onExit: koniec,
   };
 
   // The packed data's loader throws from its download when a file cannot be had.
-  window.addEventListener("error", (e) => blad("Zorbit3D could not start: " + e.message +
-                                               ". Check the connection and reload the page."));
+  window.addEventListener("error", (e) => blad(slowo("Zorbit3D could not start: %s. Check the connection and reload the page.", e.message)));
   document.getElementById("pelny-ekran").addEventListener("click", przelaczPelnyEkran);
   document.getElementById("od-nowa").addEventListener("click", () => location.reload());
   canvas.addEventListener("click", () => canvas.focus());
@@ -232,10 +283,12 @@
 
   const program = document.createElement("script");
   program.src = "zorbit3d.js";
-  program.onerror = () => blad("A file of the game could not be downloaded (zorbit3d.js). " +
-                               "Check the connection and reload the page.");
+  program.onerror = () => blad(slowo("A file of the game could not be downloaded (%s). Check the connection and reload the page.",
+                                     "zorbit3d.js"));
   document.body.appendChild(program);
 
   if ("serviceWorker" in navigator)
-    navigator.serviceWorker.register("sw.js").catch((e) => console.error("zorbit3d: offline play unavailable: " + e.message));
+    // A new release is looked for on every load, not when the browser gets round to it; offline
+    // there is none to find.
+    navigator.serviceWorker.register("sw.js").then((r) => r.update().catch(() => {})).catch((e) => console.error("zorbit3d: offline play unavailable: " + e.message));
 })();

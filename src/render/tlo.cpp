@@ -50,6 +50,9 @@ Klucz Poprzedni;          // the last frame's
 bool PoprzedniJest = false;
 bool Zachowane = false;   // the copy holds Poprzedni's still part
 bool Odmowa = false;      // the renderer refused a copy once: never again
+// Whether the renderer took the copy back into the frame is asked once for each copy: asking
+// waits for all the renderer's work to finish, which in a browser costs most of a frame.
+bool OddanieSprawdzone = false;
 unsigned ZPamieci = 0;
 GLuint Fbo = 0, Kolor = 0, Glebia = 0;
 
@@ -89,6 +92,7 @@ void Przygotuj(const Klucz& k)
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Odmowa = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(k.cel));
+    OddanieSprawdzone = false;
 }
 
 void Zwolnij()
@@ -103,17 +107,17 @@ void Zwolnij()
 }
 
 // From one framebuffer to the other, the frame's rectangle, colour and depth; false when the
-// renderer refuses.
-bool Kopiuj(GLuint z, GLuint do_, const GLint* okno)
+// renderer refuses, which is asked only when sprawdz.
+bool Kopiuj(GLuint z, GLuint do_, const GLint* okno, bool sprawdz)
 {
-    while (glGetError() != GL_NO_ERROR) {
+    while (sprawdz && glGetError() != GL_NO_ERROR) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, z);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, do_);
     const GLint x1 = okno[0] + okno[2], y1 = okno[1] + okno[3];
     glBlitFramebuffer(okno[0], okno[1], x1, y1, okno[0], okno[1], x1, y1,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    return glGetError() == GL_NO_ERROR;
+    return !sprawdz || glGetError() == GL_NO_ERROR;
 }
 
 } // namespace
@@ -131,7 +135,8 @@ bool NieruchomeZPamieci(void (*rysuj)())
     const GLuint cel = static_cast<GLuint>(k.cel);
     const bool trzyma = PoprzedniJest && k == Poprzedni;
     if (trzyma && Zachowane) {
-        const bool dobrze = Kopiuj(Fbo, cel, k.okno);
+        const bool dobrze = Kopiuj(Fbo, cel, k.okno, !OddanieSprawdzone);
+        OddanieSprawdzone = true;
         glBindFramebuffer(GL_FRAMEBUFFER, cel);
         if (dobrze) {
             ++ZPamieci;
@@ -144,7 +149,7 @@ bool NieruchomeZPamieci(void (*rysuj)())
     Zachowane = false;
     if (trzyma) {
         Przygotuj(k);
-        Zachowane = !Odmowa && Kopiuj(cel, Fbo, k.okno);
+        Zachowane = !Odmowa && Kopiuj(cel, Fbo, k.okno, true);
         Odmowa = Odmowa || !Zachowane;
         glBindFramebuffer(GL_FRAMEBUFFER, cel);
     }

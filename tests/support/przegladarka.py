@@ -109,6 +109,19 @@ class Chromium:
         for klawisz in klawisze:
             kanwa.send_keys(klawisz)
 
+    def plik_magazynu(self, sciezka):
+        """The text of the page's file at sciezka as the browser's storage (IndexedDB) holds it,
+        None when it holds none."""
+        return self.sterownik.execute_async_script("""
+            const [sciezka, gotowe] = arguments;
+            const r = indexedDB.open("/home/web_user");
+            r.onsuccess = () => {
+                const t = r.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(sciezka);
+                t.onsuccess = () => gotowe(t.result ? new TextDecoder().decode(t.result.contents) : null);
+                t.onerror = () => gotowe(null);
+            };
+            r.onerror = () => gotowe(null);""", sciezka)
+
     def czekaj_na_koniec(self, timeout):
         """The game's exit status, once the page shows that it has ended. The console is read
         meanwhile, so that no long run overflows it."""

@@ -85,7 +85,11 @@ class Strona(unittest.TestCase):
                 c.get(s.adres + REPLAY)
                 self.assertIn("wydanie B", c.sterownik.page_source)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
-                czekaj(lambda: pamieci(c) == [nowa], 90, "the new release's cache alone")
+                # An install whose download a busy machine broke off is tried again at the next
+                # look for a release, as a player's browser does.
+                czekaj(lambda: pamieci(c) == [nowa] or c.js(
+                    "navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {});"),
+                    90, "the new release's cache alone")
                 adres = s.adres
             # The server is gone: the page and the game's files come from the worker's cache, and
             # the game plays to its end screen and enters its score.
@@ -95,10 +99,14 @@ class Strona(unittest.TestCase):
             self.assertEqual(c.bledy(), [])
 
     def test_bez_webgl2_slowa(self):
-        with Serwer(BUDOWA_WEB) as s, Chromium("--disable-webgl2") as c:
-            c.get(s.adres + "index.html")
-            self.assertTrue(c.js("return !document.getElementById('wiadomosc').hidden;"))
-            self.assertIn("no WebGL 2", c.js("return document.getElementById('wiadomosc').textContent;"))
+        """In the browser's language; ?lang= wins over it."""
+        for jezyk, adres, slowa in (("en-US", "", "no WebGL 2"), ("es-ES,es", "", "no ofrece WebGL 2"),
+                                    ("es-ES,es", "?lang=pl", "nie udostępnia WebGL 2")):
+            with self.subTest(jezyk=jezyk, adres=adres), Serwer(BUDOWA_WEB) as s, \
+                    Chromium("--disable-webgl2", "--accept-lang=" + jezyk) as c:
+                c.get(s.adres + "index.html" + adres)
+                self.assertTrue(c.js("return !document.getElementById('wiadomosc').hidden;"))
+                self.assertIn(slowa, c.js("return document.getElementById('wiadomosc').textContent;"))
 
     def test_nieudane_pobranie_slowa(self):
         with tempfile.TemporaryDirectory() as tmp, Chromium() as c:
@@ -119,13 +127,36 @@ class Strona(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             with open(os.path.join(tmp, "inne.demo"), "w") as f:
                 f.write(re.sub(r" 1\.map=[0-9a-f]{8}", " 1.map=00000000", naglowek) + "\n" + reszta)
-            for adres, slowa in (("", "mit anderen Level-Dateien aufgenommen (1.map"),
-                                 ("&lang=fr", "enregistrée avec d'autres fichiers de niveau (1.map")):
+            for adres, kod, slowa, podpis in (
+                    ("", "de", "mit anderen Level-Dateien aufgenommen (1.map", "Tasten und Gesten"),
+                    ("&lang=fr", "fr", "enregistrée avec d'autres fichiers de niveau (1.map", "Touches et gestes")):
                 with self.subTest(adres=adres), Serwer(BUDOWA_WEB, {"/dema/": tmp}) as s, \
                         Chromium("--accept-lang=de-AT,de") as c:
                     c.get(s.adres + "index.html?replay=dema/inne.demo&dump" + adres)
                     self.assertEqual(c.czekaj_na_koniec(60), 2)
                     self.assertTrue(any(slowa in b for b in c.bledy()), c.bledy())
+                    # The page's own words and its manifest speak the game's language.
+                    self.assertEqual(c.js("return document.querySelector('caption').textContent;"), podpis)
+                    self.assertEqual(c.js("return document.documentElement.lang;"), kod)
+                    manifest = c.sterownik.execute_cdp_cmd("Page.getAppManifest", {})
+                    self.assertTrue(manifest["url"].endswith("manifest.%s.webmanifest" % kod), manifest["url"])
+                    self.assertEqual(json.loads(manifest["data"])["lang"], kod)
+
+    def test_jezyk_z_ustawien(self):
+        """The settings file's language wins over the browser's, for the page's words as for the game's."""
+        with Serwer(BUDOWA_WEB) as s, Chromium("--accept-lang=de") as c:
+            c.get(s.adres + "index.html")
+            czekaj(lambda: c.js("return window.Module && Module.calledRun === true;"), 60, "the game started")
+            self.assertEqual(c.js("return document.querySelector('caption').textContent;"), "Tasten und Gesten")
+            c.js("Module.FS.mkdirTree('/home/web_user/.config/zorbit3d');"
+                 "Module.FS.writeFile('/home/web_user/.config/zorbit3d/ustawienia', 'language = es\\n');"
+                 "Module.zachowajPliki();")
+            czekaj(lambda: c.plik_magazynu("/home/web_user/.config/zorbit3d/ustawienia") == "language = es\n",
+                   10, "the settings in the browser's storage")
+            c.get(s.adres + "index.html")
+            czekaj(lambda: c.js("return document.querySelector('caption').textContent;") == "Teclas y gestos",
+                   60, "the page in the settings' language")
+            self.assertEqual(c.bledy(), [])
 
 
 if __name__ == "__main__":
