@@ -17,51 +17,15 @@ BEZ_INDEXEDDB = "Object.defineProperty(window, 'indexedDB', {get() { throw new E
 
 DOM = "/home/web_user"
 USTAWIENIA = DOM + "/.config/zorbit3d/ustawienia"
-# The test build's levels are the demos' own.
-_MAPY = os.path.join(ZRODLO, "tests", "demo", "dane", "data", "mapy")
-TABELA = DOM + "/.local/share/zorbit3d/" + id_zestawu(
-    [(n, open(os.path.join(_MAPY, n), "rb").read()) for n in ("intro.map", "1.map", "2.map")])
-
-# The page's stored files as IDBFS keeps them: {path: text} of the files, folders left out.
-CZYTAJ_MAGAZYN = """
-const gotowe = arguments[arguments.length - 1];
-const r = indexedDB.open("/home/web_user");
-r.onsuccess = () => {
-    const pliki = {};
-    const kursor = r.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
-    kursor.onsuccess = () => {
-        const k = kursor.result;
-        if (!k) {
-            r.result.close();
-            return gotowe(pliki);
-        }
-        if (k.value.contents)
-            pliki[k.key] = new TextDecoder().decode(k.value.contents);
-        k.continue();
-    };
-};
-r.onerror = () => gotowe(null);
-"""
-# Files put into that storage (with their folders) as another tab, or an older game, left them.
-ZAPISZ_MAGAZYN = """
-const [pliki, gotowe] = [arguments[0], arguments[arguments.length - 1]];
-const r = indexedDB.open("/home/web_user");
-r.onsuccess = () => {
-    const t = r.result.transaction("FILE_DATA", "readwrite");
-    const s = t.objectStore("FILE_DATA");
-    for (const [droga, tresc] of Object.entries(pliki)) {
-        const czesci = droga.split("/");
-        for (let i = 4; i < czesci.length; ++i)
-            s.put({timestamp: new Date(), mode: 0o40755}, czesci.slice(0, i).join("/"));
-        s.put({timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(tresc)}, droga);
-    }
-    t.oncomplete = () => { r.result.close(); gotowe(true); };
-};
-"""
 
 
-def magazyn(c):
-    return c.sterownik.execute_async_script(CZYTAJ_MAGAZYN)
+def _mapa(nazwa):
+    """A level file of the test build, whose levels are the demos' own."""
+    with open(os.path.join(ZRODLO, "tests", "demo", "dane", "data", "mapy", nazwa), "rb") as f:
+        return f.read()
+
+
+TABELA = DOM + "/.local/share/zorbit3d/" + id_zestawu([(n, _mapa(n)) for n in ("intro.map", "1.map", "2.map")])
 
 
 def otworz(c, adres):
@@ -80,12 +44,12 @@ def podaj_imie(c, imie):
 def do_wyniku(c):
     """From the title, a new game steered up the levels' corridors until it ends, won or lost; the
     stored table's lines once this game's entry has reached the browser's storage."""
-    przed = magazyn(c).get(TABELA)
+    przed = c.plik_magazynu(TABELA)
     c.klawisze(Keys.ENTER, Keys.ENTER)   # the menu, "Nowa gra": the banner
 
     def wpisana():
         c.klawisze(Keys.ARROW_UP, "x")  # the wish up the corridor; x leaves a level's banner
-        tabela = magazyn(c).get(TABELA)
+        tabela = c.plik_magazynu(TABELA)
         return tabela != przed and tabela
 
     return czekaj(wpisana, 180, "the game's entry in the stored table").splitlines()
@@ -109,8 +73,8 @@ class Pliki(unittest.TestCase):
             self.assertEqual(tabela[0], "zorbit3d-scores 1")
             self.assertEqual(gracze(tabela), ["Anna K"])
             c.klawisze("m")
-            czekaj(lambda: "sound = off" in magazyn(c).get(USTAWIENIA, ""), 10, "the setting stored in play")
-            self.assertIn("name = Anna K", magazyn(c)[USTAWIENIA])
+            czekaj(lambda: "sound = off" in (c.plik_magazynu(USTAWIENIA) or ""), 10, "the setting stored in play")
+            self.assertIn("name = Anna K", c.plik_magazynu(USTAWIENIA))
 
             otworz(c, s.adres + "index.html")
             self.assertEqual(c.js("return document.getElementById('imie').value;"), "Anna K")
@@ -148,14 +112,13 @@ class Pliki(unittest.TestCase):
         with Serwer(BUDOWA_WEB) as s, Chromium() as c:
             otworz(c, s.adres + "index.html")
             uszkodzone = {USTAWIENIA: "sound = off\ncamera-height = \x01\n", TABELA: "lorem ipsum\n"}
-            c.sterownik.execute_async_script(ZAPISZ_MAGAZYN, uszkodzone)
+            c.zapisz_w_magazynie(uszkodzone)
             otworz(c, s.adres + "index.html")
             c.klawisze("f")   # a change this run may not keep
             tabela = do_wyniku(c)
             self.assertEqual(gracze(tabela), ["gracz"])   # no name given in the page
-            pliki = magazyn(c)
-            self.assertEqual(pliki[USTAWIENIA], uszkodzone[USTAWIENIA])
-            self.assertEqual(pliki[TABELA + ".uszkodzony-1"], uszkodzone[TABELA])
+            self.assertEqual(c.plik_magazynu(USTAWIENIA), uszkodzone[USTAWIENIA])
+            self.assertEqual(c.plik_magazynu(TABELA + ".uszkodzony-1"), uszkodzone[TABELA])
             bledy = c.bledy()
             self.assertEqual(len(bledy), 2, bledy)
             self.assertIn("ustawienia: line 2: control characters", bledy[0])

@@ -150,7 +150,7 @@ class Strona(unittest.TestCase):
             self.assertEqual(c.js("return document.querySelector('caption').textContent;"), "Tasten und Gesten")
             c.js("Module.FS.mkdirTree('/home/web_user/.config/zorbit3d');"
                  "Module.FS.writeFile('/home/web_user/.config/zorbit3d/ustawienia', 'language = es\\n');"
-                 "Module.zachowajPliki();")
+                 "Module.zachowajPlik('/home/web_user/.config/zorbit3d/ustawienia');")
             czekaj(lambda: c.plik_magazynu("/home/web_user/.config/zorbit3d/ustawienia") == "language = es\n",
                    10, "the settings in the browser's storage")
             c.get(s.adres + "index.html")
