@@ -1,7 +1,7 @@
 // The page around the game: its address made into the game's options, a demo fetched from this
-// page's own origin only, the game's lines on the console, words (never a blank page) when WebGL 2
-// is missing or a download fails, full screen, the ended game, the level editor's buttons and its
-// files, and the service worker.
+// page's own origin only, the player's files in the browser's storage and the name field, the
+// game's lines on the console, words (never a blank page) when WebGL 2 is missing or a download
+// fails, full screen, the ended game, the level editor's buttons and its files, and the service worker.
 "use strict";
 (function () {
   const parametry = new URLSearchParams(location.search);
@@ -73,7 +73,9 @@
   }
 
   // The game has left (its menu's exit, or a replay's end): a page cannot close itself.
+  let skonczona = false;
   function koniec(status) {
+    skonczona = true;
     document.documentElement.dataset.koniec = String(status);
     document.getElementById("koniec").hidden = false;
   }
@@ -121,8 +123,10 @@
   if (parametry.has("fps-limit"))
     argumenty.push("--fps-limit", parametry.get("fps-limit"));
   // The player's files (settings, best scores) under the home folder, as on the desktop, kept in
-  // the browser's storage (IndexedDB): read in before the game starts, written out after each
-  // write. Without storage (a private window, a full quota) they last until the page closes.
+  // the browser's storage (IndexedDB) as emscripten's IDBFS keeps a folder: read in whole before the
+  // game starts; then each file the game writes is stored by itself (zachowajPlik), never the whole
+  // folder, so that what another tab of this page stored meanwhile is never put back as this tab last
+  // saw it. Without storage (a private window, a full quota) they last until the page closes.
   const DOM = "/home/web_user";
   // ?edit is the game's --edit on the player's folder of levels, kept with the other files.
   const POZIOMY = DOM + "/.local/share/zorbit3d/poziomy";
@@ -130,8 +134,7 @@
   if (edycja)
     argumenty.push("--edit", POZIOMY);
   let magazyn = true;
-  let zapisywane = false;
-  let jeszczeRaz = false;
+  const zapisy = new Set();   // stores under way
   function bezMagazynu(e) {
     if (magazyn)
       console.warn("zorbit3d: the browser keeps no files for this page (" + (e.message || e) +
@@ -174,24 +177,91 @@
     const linie = [...tekst.matchAll(/^[ \t]*language[ \t]*=[ \t]*(\S+)[ \t]*$/gm)];
     return linie.length ? linie[linie.length - 1][1] : null;
   }
-  function zachowajPliki() {
-    if (!magazyn)
-      return;
-    if (zapisywane) {
-      jeszczeRaz = true;
-      return;
-    }
-    zapisywane = true;
-    Module.FS.syncfs(false, (e) => {
-      zapisywane = false;
-      if (e)
-        bezMagazynu(e);
-      else if (jeszczeRaz) {
-        jeszczeRaz = false;
-        zachowajPliki();
-      }
+  // One transaction on the stored files: co(store) makes its requests; the result is the last
+  // request's, once the transaction is complete.
+  function transakcja(tryb, co) {
+    return new Promise((gotowe, odrzuc) => {
+      Module.IDBFS.getDB(DOM, (e, baza) => {
+        if (e)
+          return odrzuc(e);
+        try {
+          const t = baza.transaction([Module.IDBFS.DB_STORE_NAME], tryb);
+          const zadanie = co(t.objectStore(Module.IDBFS.DB_STORE_NAME));
+          t.oncomplete = () => gotowe(zadanie && zadanie.result);
+          t.onabort = () => odrzuc(t.error || new Error("storage refused the change"));
+        } catch (e) {
+          odrzuc(e);
+        }
+      });
     });
   }
+  // A file the game has just written, renamed or set aside: stored as the page now has it (with its
+  // folders, which a later load makes first), or taken from storage when it is gone.
+  function zachowajPlik(sciezka) {
+    if (!magazyn || !sciezka.startsWith(DOM + "/"))
+      return;
+    const czesci = sciezka.slice(DOM.length + 1).split("/");
+    const wpisy = czesci.map((_, i) => {
+      const droga = DOM + "/" + czesci.slice(0, i + 1).join("/");
+      let wpis = null;
+      Module.IDBFS.loadLocalEntry(droga, (e, w) => { wpis = e ? null : w; });
+      return [droga, wpis];
+    });
+    const zapis = transakcja("readwrite", (magazynPlikow) => {
+      for (const [droga, wpis] of wpisy)
+        if (wpis)
+          magazynPlikow.put(wpis, droga);
+        else if (droga === sciezka)
+          magazynPlikow.delete(droga);
+    }).catch(bezMagazynu).finally(() => zapisy.delete(zapis));
+    zapisy.add(zapis);
+  }
+  // The file as storage has it now, into the page's folder: another tab may have written it.
+  async function wczytajPlik(sciezka) {
+    const wpis = await transakcja("readonly", (magazynPlikow) => magazynPlikow.get(sciezka));
+    if (!wpis) {
+      if (Module.FS.analyzePath(sciezka).exists)
+        Module.FS.unlink(sciezka);
+      return;
+    }
+    Module.FS.mkdirTree(sciezka.slice(0, sciezka.lastIndexOf("/")));
+    await new Promise((gotowe, odrzuc) =>
+      Module.IDBFS.storeLocalEntry(sciezka, wpis, (e) => (e ? odrzuc(e) : gotowe())));
+  }
+  // A best scores' entry (the game's NaWylacznosc): under the browser's lock on the file, which
+  // every tab and the installed app of this origin share, the file is read in again, the game enters
+  // its score, and the lock goes once the new table is stored. Two tabs' games thus both land.
+  function naWylacznosc(sciezka, numer) {
+    const praca = () => {
+      if (!skonczona)
+        Module._zorbit_na_wylacznosc(numer);
+    };
+    if (!magazyn || !navigator.locks) {
+      setTimeout(praca);
+      return;
+    }
+    navigator.locks.request("zorbit3d " + sciezka, async () => {
+      await wczytajPlik(sciezka).catch(bezMagazynu);
+      praca();
+      await Promise.all(zapisy);
+    });
+  }
+
+  // The name the best scores are entered under, a setting of the game's: shown once play starts,
+  // and each change handed to the game, which keeps it at once.
+  const poleImienia = document.getElementById("imie");
+  function pokazImie(imie) {
+    poleImienia.value = imie;
+    poleImienia.disabled = false;
+  }
+  poleImienia.addEventListener("change", () => {
+    if (!skonczona)
+      Module.ccall("zorbit_imie", null, ["string"], [poleImienia.value]);
+  });
+  poleImienia.addEventListener("keydown", (e) => {
+    if (e.key === "Enter")
+      canvas.focus();   // the name is taken as the field is left, and the keys are the game's again
+  });
 
   const bezObrazu = argumenty.includes("--dump") || argumenty.includes("--state-hash");
   if (!bezObrazu && !document.createElement("canvas").getContext("webgl2")) {
@@ -217,7 +287,9 @@
     print: (linia) => console.log(linia),
     printErr: (linia) => console.error(linia),
     pokazBlad: blad,
-    zachowajPliki: zachowajPliki,
+    zachowajPlik: zachowajPlik,
+    naWylacznosc: naWylacznosc,
+    pokazImie: pokazImie,
     przelaczPelnyEkran: przelaczPelnyEkran,
     pobierzPlik: pobierzPlik,
     onAbort: (co) => blad(slowo("Zorbit3D stopped: %s. If a file failed to download, check the connection and reload the page.", co)),

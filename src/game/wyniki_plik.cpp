@@ -68,22 +68,12 @@ std::string PlikWynikow(const std::vector<PlikPoziomu>& poziomy)
 
 std::string LoginGracza()
 {
-    std::string login = LoginUzytkownika();
-    for (char& c : login)
-        if (c == '\t' || !ZnakGracza(c))
-            c = '?';
-    if (login.size() > NAJDLUZSZY_GRACZ) {
-        std::size_t dlugosc = NAJDLUZSZY_GRACZ;
-        while (dlugosc > 0 && (static_cast<unsigned char>(login[dlugosc]) & 0xc0) == 0x80)
-            --dlugosc;   // not inside a UTF-8 character
-        login.resize(dlugosc);
-    }
-    return login;
+    return CzysteImie(LoginUzytkownika());
 }
 
 Wynik NowyWynik(uint32_t punkty, uint32_t plansza)
 {
-    return {punkty, plansza, DataLokalna(), LoginGracza()};
+    return {punkty, plansza, DataLokalna(), ImieGracza.empty() ? LoginGracza() : ImieGracza};
 }
 
 PoWpisie Wpisz(const std::string& plik, const Wynik& w, std::ostream& bledy)

@@ -14,10 +14,10 @@ std::string IdZestawu(const std::vector<PlikPoziomu>& poziomy);
 // $XDG_DATA_HOME/zorbit3d/wyniki-<id>.txt; empty when there is no home folder for it.
 std::string PlikWynikow(const std::vector<PlikPoziomu>& poziomy);
 
-// The login name as the machine gives it (platform/maszyna.h), control characters made '?' and
-// cut to NAJDLUZSZY_GRACZ bytes.
+// The login name as the machine gives it (platform/maszyna.h), made a name an entry holds (CzysteImie).
 std::string LoginGracza();
-// The end screen's entry for a game: its score and level, today, this login.
+// The end screen's entry for a game: its score and level, today, and the player's name
+// (ImieGracza), else this login.
 Wynik NowyWynik(uint32_t punkty, uint32_t plansza);
 
 struct PoWpisie {

@@ -187,3 +187,6 @@ void BezOkna()
 {
     Bezokienny = true;
 }
+
+// A desktop window has no name field: the settings file's name line is the way there.
+void PokazImie(const char*) {}

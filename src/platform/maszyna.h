@@ -4,7 +4,7 @@
 #include <string>
 
 // The best scores' entry: the login name (getlogin_r, else the password entry, else $USER, else
-// "?"), as the system gives it.
+// "?"), as the system gives it; "gracz" in a browser page, which has none.
 std::string LoginUzytkownika();
 
 // The best scores' entry: today in local time, YYYY-MM-DD; "1970-01-01" for a date no table can

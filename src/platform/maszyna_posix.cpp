@@ -1,4 +1,5 @@
-// The machine's answers on POSIX and Linux: the login, the local date, /proc/self/exe, getenv.
+// The machine's answers on POSIX and Linux (and in a page, through emscripten's): the login, the
+// local date, /proc/self/exe, getenv.
 #include "platform/maszyna.h"
 
 #include <climits>
@@ -7,6 +8,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+std::string LoginUzytkownika()
+{
+    return "gracz";   // a page has no login: its player is "gracz" until the name field says otherwise
+}
+#else
 namespace {
 
 bool Niepusty(const char* s)
@@ -27,6 +34,7 @@ std::string LoginUzytkownika()
     const char* user = std::getenv("USER");
     return Niepusty(user) ? user : "?";
 }
+#endif
 
 std::string DataLokalna()
 {

@@ -24,7 +24,13 @@ struct Wywolania {
     // and a file the player uploaded, copied to sciezka under its own name.
     void (*doPobrania)(std::string& nazwa, std::string& tekst) = nullptr;
     void (*wgrany)(const std::string& sciezka, const std::string& nazwa) = nullptr;
+    void (*imie)(const char*) = nullptr;                 // the player gave a name in the field beside the window
 };
+
+// Start-up of play, and each change of the name: the field beside the window for the best scores'
+// name, where there is one (a page has it, a desktop window none), shows imie and takes the
+// player's changes (Wywolania::imie).
+void PokazImie(const char* imie);
 
 // The frame pace: at most one frame per display refresh unless the player asks for another limit.
 constexpr int LIMIT_EKRANU = -1;   // the display's rate: swap control where the driver offers it, else X's rate or 60

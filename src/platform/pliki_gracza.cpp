@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -88,12 +89,15 @@ std::string CelDowiazan(std::string sciezka)
     return sciezka;   // a loop: the rename then fails with the reason
 }
 
-// In a browser page the folder's files are handed to the page's storage (IndexedDB), which keeps
-// them across loads; a page that has none keeps them until it closes (strona.js says so once).
-std::string SynchronizujKatalog(const std::string& katalog)
+// The files just replaced or renamed in katalog made to last: the folder synced; in a browser page
+// each file, or its absence, handed to the page's storage (IndexedDB) on its own, never the whole
+// folder, so that what another tab wrote there is never put back as this page last saw it. A page
+// whose browser keeps nothing keeps them until it closes (strona.js says so once).
+std::string Utrwal(const std::string& katalog, [[maybe_unused]] std::initializer_list<std::string> pliki)
 {
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ Module.zachowajPliki(); });
+    for (const std::string& plik : pliki)
+        EM_ASM({ Module.zachowajPlik(UTF8ToString($0)); }, plik.c_str());
     return katalog.empty() ? "no folder" : "";
 #else
     const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -153,7 +157,7 @@ std::string UsunPlik(const std::string& sciezka)
 {
     if (unlink(sciezka.c_str()) != 0)
         return errno == ENOENT ? "" : Powod(sciezka);
-    return SynchronizujKatalog(KatalogPliku(sciezka));   // so that a page's storage forgets it too
+    return Utrwal(KatalogPliku(sciezka), {sciezka});   // so that a page's storage forgets it too
 }
 
 std::string UtworzKatalog(const std::string& katalog)
@@ -297,7 +301,7 @@ std::string ZapiszAtomowo(const std::string& podana, std::string_view tresc)
         unlink(tymczasowy.c_str());
         return blad;
     }
-    return SynchronizujKatalog(katalog);
+    return Utrwal(katalog, {sciezka});
 }
 
 PlikStrumienia::PlikStrumienia() : std::ostream(&bufor_)
@@ -363,7 +367,7 @@ std::string OdlozUszkodzony(const std::string& podana, std::string& blad)
     for (int numer = 1; numer <= 9999; ++numer) {
         const std::string nowa = sciezka + ".uszkodzony-" + std::to_string(numer);
         if (PrzemianujBezZastepowania(sciezka, nowa)) {
-            SynchronizujKatalog(KatalogPliku(sciezka));
+            Utrwal(KatalogPliku(sciezka), {nowa, sciezka});   // the copy stored before the name is let go
             return nowa;
         }
         if (errno != EEXIST) {
@@ -374,6 +378,37 @@ std::string OdlozUszkodzony(const std::string& podana, std::string& blad)
     blad = Powod(sciezka, "too many damaged copies set aside already");
     return "";
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+std::map<int, std::function<void()>> Czekajace;   // by number, until the page holds their lock
+int OstatniNumer = 0;
+
+} // namespace
+
+// The page, holding the lock on the file and having read it in: the work waiting for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbit_na_wylacznosc(int numer)
+{
+    const auto praca = Czekajace.find(numer);
+    if (praca == Czekajace.end())
+        return;
+    const std::function<void()> zrob = std::move(praca->second);
+    Czekajace.erase(praca);
+    zrob();
+}
+
+void NaWylacznosc(const std::string& sciezka, std::function<void()> praca)
+{
+    Czekajace[++OstatniNumer] = std::move(praca);
+    EM_ASM({ Module.naWylacznosc(UTF8ToString($0), $1); }, sciezka.c_str(), OstatniNumer);
+}
+#else
+void NaWylacznosc(const std::string&, std::function<void()> praca)
+{
+    praca();
+}
+#endif
 
 BlokadaPliku::BlokadaPliku(const std::string& sciezka)
 {

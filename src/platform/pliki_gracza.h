@@ -4,6 +4,7 @@
 // through these. Every function reports a failure as a one-line reason; none throws.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -93,6 +94,14 @@ std::string UsunPlik(const std::string& sciezka);
 // Renames a damaged file (a link's target) to sciezka.uszkodzony-N, N the first number not yet
 // taken, so that an earlier one is never overwritten. The new name, or "" when it could not (blad says why).
 std::string OdlozUszkodzony(const std::string& sciezka, std::string& blad);
+
+// The best scores' entry: runs praca on the file at sciezka as the player's storage holds it, no
+// other game (another tab of a page) changing it until praca's writes are kept. On a desktop at
+// once: the file is its own storage, and the lock against another game is BlokadaPliku, which
+// praca takes. A page cannot wait: there praca runs later, once the page holds the browser's lock
+// on the file and has read it in again from the browser's storage, where another tab may have
+// written it; the lock goes once praca's writes are stored.
+void NaWylacznosc(const std::string& sciezka, std::function<void()> praca);
 
 // An exclusive lock on sciezka.lock (created with its folder as needed), held while the object
 // lives. The constructor waits for another holder, so two games ending at once both get it.

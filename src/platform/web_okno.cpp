@@ -292,3 +292,16 @@ void BezOkna()
 {
     Bezokienny = true;
 }
+
+// The page's name field: enabled, showing the name, once play starts.
+void PokazImie(const char* imie)
+{
+    EM_ASM({ Module.pokazImie(UTF8ToString($0)); }, imie);
+}
+
+// The page: the player changed the name field.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbit_imie(const char* imie)
+{
+    if (Zarejestrowane.imie)
+        Zarejestrowane.imie(imie);
+}

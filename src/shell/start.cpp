@@ -47,6 +47,14 @@ struct {
 } Okno;
 
 void (*Klawisz)(unsigned char, int, int) = Klawisze;   // the game's, or the recording one
+void (*Krok)() = IdleStep;                              // the game's, or the recording one
+
+// A step of play, then the settings it changed written at once: a closed page has no exit.
+void KrokIZapis()
+{
+    Krok();
+    ZapiszZmienioneUstawienia();
+}
 
 // A window hidden in play pauses the game as Esc does, through the key callback, so that a
 // demo being recorded keeps it as the key it is.
@@ -74,9 +82,11 @@ void OknoIWywolania()
     w.klawisz = Klawisz;
     w.specjalny = Okno.nagrywaj ? NagrywajKlawiszeSpec : KlawiszeSpec;
     UstawOdbiorcePadow(w.klawisz, w.specjalny);
-    w.krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
+    Krok = Okno.nagrywaj ? NagrywajIdleStep : IdleStep;
+    w.krok = KrokIZapis;
     w.poPierwszejKlatce = PoPierwszejKlatce;
     w.ukryte = PauzaPoUkryciu;
+    w.imie = ZmienImie;
     OtworzOknoGry(*Okno.argc, Okno.argv, Okno.pelnyEkran, w);
 }
 
@@ -101,6 +111,7 @@ int Zagraj(const Opcje& opcje, int& argc, char** argv)
     PrzyKoncu(KoniecGry);
     Okno.pelnyEkran = PelnyEkran(opcje.Tryb);
     const Ustawienia u = UzyjUstawien(true);
+    PokazImie(u.Imie.c_str());
     UstawLimitKlatek(opcje.LimitKlatek ? static_cast<int>(*opcje.LimitKlatek)
                      : u.LimitKlatek   ? static_cast<int>(*u.LimitKlatek)
                                        : LIMIT_EKRANU);

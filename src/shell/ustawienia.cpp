@@ -1,10 +1,12 @@
-// The settings file on disk: where it lives, loading it at the start and saving it at the
-// game's end, and the switches of the game its settings are copied to and from.
+// The settings file on disk: where it lives, loading it at the start and saving it as play
+// changes it, and the switches of the game its settings are copied to and from.
 #include "shell/ustawienia.h"
 
+#include "platform/okno.h"
 #include "platform/pliki_gracza.h"
 #include "state/jezyk.h"
 #include "state/stan.h"
+#include "state/wyniki.h"
 
 #include <iostream>
 #include <ostream>
@@ -68,8 +70,14 @@ bool ZapiszUstawienia(const std::string& plik, const Ustawienia& u, std::ostream
 
 namespace {
 
-Ustawienia Wczytane;
+Ustawienia Zapisane;        // the switches as the file holds them: as read, then as last written
 bool Zapisuj = false;
+bool ZapisNieudany = false;   // a failed write said so once; the next ones only try
+
+bool Rozne(const Ustawienia& a, const Ustawienia& b)
+{
+    return a.Dzwiek != b.Dzwiek || a.Kamera != b.Kamera || a.Klatki != b.Klatki || a.Imie != b.Imie;
+}
 
 } // namespace
 
@@ -77,18 +85,31 @@ void ZapiszZmienioneUstawienia()
 {
     if (!Zapisuj)
         return;
-    Ustawienia u = Wczytane;
+    Ustawienia teraz;   // the switches alone: this runs at every step
+    ZbierzUstawienia(teraz);
+    if (!Rozne(teraz, Zapisane))
+        return;
+    Ustawienia u = Zapisane;
     ZbierzUstawienia(u);
-    if (u.Dzwiek != Wczytane.Dzwiek || u.Kamera != Wczytane.Kamera || u.Klatki != Wczytane.Klatki)
-        ZapiszUstawienia(PlikUstawien(), u, std::cerr);
+    std::ostream nic(nullptr);
+    if (!ZapiszUstawienia(PlikUstawien(), u, ZapisNieudany ? nic : std::cerr))
+        ZapisNieudany = true;
+    Zapisane = std::move(u);   // a write that failed is tried again at the next change, not at every step
 }
 
-Ustawienia UzyjUstawien(bool zapisujPrzyWyjsciu)
+void ZmienImie(const char* imie)
 {
-    Wczytane = WczytajUstawienia(PlikUstawien(), std::cerr);
-    PrzyjmijUstawienia(Wczytane);
-    Zapisuj = zapisujPrzyWyjsciu;
-    return Wczytane;
+    ImieGracza = CzysteImie(imie);
+    PokazImie(ImieGracza.c_str());   // as it will stand in the table
+    ZapiszZmienioneUstawienia();
+}
+
+Ustawienia UzyjUstawien(bool zapisuj)
+{
+    Zapisane = WczytajUstawienia(PlikUstawien(), std::cerr);
+    PrzyjmijUstawienia(Zapisane);
+    Zapisuj = zapisuj;
+    return Zapisane;
 }
 
 void PrzyjmijUstawienia(const Ustawienia& u)
@@ -96,6 +117,7 @@ void PrzyjmijUstawienia(const Ustawienia& u)
     SoundOn = u.Dzwiek;
     KamY = u.Kamera;
     Klatki = u.Klatki;
+    ImieGracza = u.Imie;
 }
 
 void ZbierzUstawienia(Ustawienia& u)
@@ -103,4 +125,5 @@ void ZbierzUstawienia(Ustawienia& u)
     u.Dzwiek = SoundOn;
     u.Kamera = KamY;
     u.Klatki = Klatki;
+    u.Imie = ImieGracza;
 }

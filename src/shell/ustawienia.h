@@ -23,6 +23,7 @@ struct Ustawienia {
     bool Klatki = false;                    // Klatki: the frame-rate line
     std::string Jezyk;                      // language = CODE, "" when the file has none
     std::optional<uint32_t> LimitKlatek;    // frames a second at most, 0 for none; unset: the display's rate
+    std::string Imie;                       // ImieGracza: name = NAME, as CzysteImie leaves it; "" for the login
     std::vector<std::pair<std::string, std::string>> Inne;   // keys this game does not know, kept as found
     std::string Tekst;       // the file as read: its comments, unknown keys and order survive a rewrite
     bool Chroniony = false;  // the file could not be read, or is no text: it is never written over
@@ -48,13 +49,17 @@ Ustawienia WczytajUstawienia(const std::string& plik, std::ostream& bledy);
 // without a word: WczytajUstawienia has said so.
 bool ZapiszUstawienia(const std::string& plik, const Ustawienia& u, std::ostream& bledy);
 
-// Start-up: the file's settings into the switches; with zapisujPrzyWyjsciu, they go back into the
-// file at the game's end when play has changed one (a replay never writes them). Returns what was read.
-Ustawienia UzyjUstawien(bool zapisujPrzyWyjsciu);
-// The game's end: the settings file written again when UzyjUstawien asked for it and one changed.
+// Start-up: the file's settings into the switches; with zapisuj, they go back into the file as
+// soon as play changes one (a replay or a play from the editor never writes them). Returns what was read.
+Ustawienia UzyjUstawien(bool zapisuj);
+// After each step of play, and at the game's end: the settings file written again when UzyjUstawien
+// asked for it and a switch differs from the file. A page may be closed at any moment: nothing
+// waits for an exit. Only the first write that fails is reported.
 void ZapiszZmienioneUstawienia();
+// The name field beside the window (a page's): the player's name, kept at once.
+void ZmienImie(const char* imie);
 
-// The only two that touch the game's switches: u into SoundOn, KamY and Klatki, and back (the
-// frame limit and the unknown keys in u stay as they are).
+// The only two that touch the game's switches: u into SoundOn, KamY, Klatki and ImieGracza, and
+// back (the frame limit and the unknown keys in u stay as they are).
 void PrzyjmijUstawienia(const Ustawienia& u);
 void ZbierzUstawienia(Ustawienia& u);

@@ -3,6 +3,7 @@
 #include "shell/ustawienia.h"
 
 #include "platform/tekst.h"
+#include "state/wyniki.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,7 +22,9 @@ constexpr const char* OPIS =
     "#   fps-limit = 0 .. 1000     frames a second at most, 0 for no limit; without this line,\n"
     "#                             the display's refresh rate\n"
     "#   language = CODE           the game's language: pl, en, de, fr or es; without this line,\n"
-    "#                             the one the environment asks for\n";
+    "#                             the one the environment asks for\n"
+    "#   name = NAME               the name your best scores are entered under; without this\n"
+    "#                             line, your login name\n";
 
 std::string_view Przytnij(std::string_view s)
 {
@@ -56,6 +59,10 @@ const char* Ustaw(std::string_view klucz, std::string_view w, Ustawienia& u)
         if (!CzytajLimitKlatek(w, limit))
             return "fps-limit must be 0..1000";
         u.LimitKlatek = limit;
+        return "";
+    }
+    if (klucz == "name") {
+        u.Imie = CzysteImie(w);
         return "";
     }
     if (klucz == "language") {
@@ -120,10 +127,10 @@ std::string WlWyl(bool b)
 }
 
 // The keys this game knows, in the order a new file lists them.
-constexpr const char* KLUCZE[] = {"sound", "camera-height", "show-fps", "language", "fps-limit"};
+constexpr const char* KLUCZE[] = {"sound", "camera-height", "show-fps", "language", "fps-limit", "name"};
 
-// What the file says for a key this game knows; none for another key, or for a frame limit or a
-// language left to the display and the environment.
+// What the file says for a key this game knows; none for another key, or for a frame limit, a
+// language or a name left to the display, the environment and the login.
 std::optional<std::string> Wartosc(std::string_view klucz, const Ustawienia& u)
 {
     if (klucz == "sound")
@@ -134,6 +141,8 @@ std::optional<std::string> Wartosc(std::string_view klucz, const Ustawienia& u)
         return WlWyl(u.Klatki);
     if (klucz == "language" && !u.Jezyk.empty())
         return u.Jezyk;
+    if (klucz == "name" && !u.Imie.empty())
+        return u.Imie;
     if (klucz == "fps-limit" && u.LimitKlatek)
         return std::to_string(*u.LimitKlatek);
     return std::nullopt;

@@ -10,6 +10,7 @@
 
 std::vector<Wynik> NajlepszeWyniki;
 int WierszGry = -1;
+std::string ImieGracza;
 
 namespace {
 
@@ -62,6 +63,24 @@ const char* CzytajWpis(std::string_view linia, Wynik& w)
 bool ZnakGracza(char c)
 {
     return !ZnakSterujacy(c) || c == '\t';
+}
+
+std::string CzysteImie(std::string_view imie)
+{
+    const std::size_t poczatek = imie.find_first_not_of(' ');
+    std::string czyste(poczatek == std::string_view::npos ? std::string_view() : imie.substr(poczatek));
+    for (char& c : czyste)
+        if (c == '\t' || !ZnakGracza(c))
+            c = '?';
+    if (czyste.size() > NAJDLUZSZY_GRACZ) {
+        std::size_t dlugosc = NAJDLUZSZY_GRACZ;
+        while (dlugosc > 0 && (static_cast<unsigned char>(czyste[dlugosc]) & 0xc0) == 0x80)
+            --dlugosc;   // not inside a UTF-8 character
+        czyste.resize(dlugosc);
+    }
+    while (!czyste.empty() && czyste.back() == ' ')
+        czyste.pop_back();
+    return czyste;
 }
 
 int WstawWynik(std::vector<Wynik>& tabela, const Wynik& w)

@@ -23,9 +23,15 @@ struct Wynik {
 
 extern std::vector<Wynik> NajlepszeWyniki;   // this set's table, as the end screen shows it
 extern int WierszGry;                         // this game's row in NajlepszeWyniki, -1 when it did not enter
+extern std::string ImieGracza;                // the name games are entered under (CzysteImie); "" for the login
 
 // Whether c may stand in a name (a tab may: the name is the last field of its line).
 bool ZnakGracza(char c);
+
+// A name as an entry holds it, from the login or from what the player typed: without spaces at
+// its ends, every control character (a tab too) made '?', cut to NAJDLUZSZY_GRACZ bytes without
+// splitting a UTF-8 character.
+std::string CzysteImie(std::string_view imie);
 
 // Puts w in its place: below every entry with at least its score, so that an equal score keeps
 // the earlier game first; the table is then cut to ten. w's row, or -1 when a zero score or

@@ -115,6 +115,12 @@ class Ustawienia(unittest.TestCase):
         self.folder, self.xdg = self.enterContext(tymczasowe_xdg("zorbit-ustawienia-"))
         self.plik = os.path.join(self.xdg["XDG_CONFIG_HOME"], "zorbit3d", "ustawienia")
 
+    def ustawienia(self):
+        if not os.path.exists(self.plik):
+            return ""
+        with open(self.plik) as f:
+            return f.read()
+
     def zagraj(self, *klawisze, env=None):
         env = dict(env or {}, **self.xdg)
         with Gra(argumenty=["--window"], env=env) as g:
@@ -137,6 +143,15 @@ class Ustawienia(unittest.TestCase):
         self.assertEqual(self.zagraj("space", "Down", "Up", "Down", "Return", env=env), 0)
         with open(nagranie, "rb") as f:
             self.assertFalse(any(f.read()))
+
+    def test_zmiana_w_pliku_bez_wyjscia(self):
+        # Written as soon as it changes: a game killed outright keeps it, as a closed page must.
+        with Gra(argumenty=["--window"], env=self.xdg) as g:
+            g.okno()
+            g.klawisz("space", "Next")
+            czekaj(lambda: "camera-height = 8" in self.ustawienia(), 10, "the camera's height in the file")
+            g.proces.kill()
+            g.czekaj_na_koniec(10)
 
 
 if __name__ == "__main__":

@@ -10,9 +10,9 @@ import subprocess
 import tempfile
 import time
 import unittest
-import zlib
 
-from przybornik import BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, komorki, plansza, swieze_xdg, uruchom, wiersz
+from przybornik import (BEZ_EKRANU, BIN, BOK, ZRODLO, Gra, czekaj, id_zestawu, komorki, plansza, swieze_xdg, uruchom,
+                        wiersz)
 
 NIKT = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]   # an ordinary user: modes bind
 DEMO = os.path.join(ZRODLO, "tests", "demo", "menu.demo")
@@ -114,12 +114,6 @@ class BezOkna(unittest.TestCase):
                 self.assertEqual((wynik.returncode, linie), (p.status, p.linia.format(k=k) + "\n"),
                                  wynik.stdout + wynik.stderr)
                 self.assertEqual({c: stan(os.path.join(k, c)) for c in p.chronione}, przed)
-
-
-def id_zestawu(poziomy):
-    """The best scores' table name of a level set, as the game computes it: [(name, board bytes)]."""
-    opis = "".join("%s=%08x\n" % (n, zlib.crc32(b)) for n, b in poziomy)
-    return "wyniki-%08x.txt" % zlib.crc32(opis.encode())
 
 
 class ZOknem(unittest.TestCase):

@@ -1,5 +1,5 @@
 """The best scores on the real program: a game lost to a ghost is entered as its end screen shows,
-so that it survives a kill there; --scores lists that table without a display and without reading
+under the settings' name, so that it survives a kill there; --scores lists that table without a display and without reading
 standard input, and a damaged table without touching it; a replayed demo writes no table."""
 import os
 import re
@@ -55,7 +55,11 @@ class Wyniki(unittest.TestCase):
     def test_gra_zabita_na_ekranie_konca_zostaje_w_tabeli(self):
         katalog = tempfile.mkdtemp(prefix="zorbit-wyniki-")
         self.addCleanup(shutil.rmtree, katalog, True)
-        with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "data"))) as g:
+        konfiguracja = os.path.join(katalog, "config")
+        os.makedirs(os.path.join(konfiguracja, "zorbit3d"))
+        with open(os.path.join(konfiguracja, "zorbit3d", "ustawienia"), "w") as f:
+            f.write("name =  Anna Kowalska \n")   # in place of the login
+        with Gra(odpowiedz="2\n", dane=dane(os.path.join(katalog, "data")), env={"XDG_CONFIG_HOME": konfiguracja}) as g:
             g.okno()
             g.klawisz("Return", "Return", "Return", "Up")   # menu, new game, play, towards the ghost
             folder = os.path.join(g.env["XDG_DATA_HOME"], "zorbit3d")
@@ -74,7 +78,7 @@ class Wyniki(unittest.TestCase):
             self.assertGreater(int(punkty), 0)
             self.assertEqual(plansza, "1")
             self.assertRegex(data, r"^\d{4}-\d\d-\d\d$")
-            self.assertTrue(gracz)
+            self.assertEqual(gracz, "Anna Kowalska")
             self.assertEqual(g.bledy(), "")
 
             status, wyjscie, bledy = wyniki(g.katalog, g.env)

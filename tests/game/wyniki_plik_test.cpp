@@ -71,6 +71,10 @@ TEST(WynikiPlik, LoginIDataBezZnakowSterujacych)
     EXPECT_FALSE(login.empty());
     EXPECT_LE(login.size(), NAJDLUZSZY_GRACZ);
     EXPECT_TRUE(std::all_of(login.begin(), login.end(), [](char c) { return c != '\t' && ZnakGracza(c); }));
+    EXPECT_EQ(NowyWynik(1, 1).Gracz, login);
+    ImieGracza = "Anna";   // the settings' name, or the page's field
+    EXPECT_EQ(NowyWynik(1, 1).Gracz, "Anna");
+    ImieGracza.clear();
     const std::string data = DataLokalna();
     ASSERT_EQ(data.size(), 10u);
     EXPECT_EQ(data[4], '-');

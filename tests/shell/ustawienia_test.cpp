@@ -4,10 +4,13 @@
 #include "shell/ustawienia.h"
 
 #include "state/stan.h"
+#include "state/wyniki.h"
 #include "support/katalog_tymczasowy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -21,6 +24,7 @@ void OczekujRowne(const Ustawienia& a, const Ustawienia& b)
     EXPECT_EQ(a.Kamera, b.Kamera);
     EXPECT_EQ(a.Klatki, b.Klatki);
     EXPECT_EQ(a.LimitKlatek, b.LimitKlatek);
+    EXPECT_EQ(a.Imie, b.Imie);
     EXPECT_EQ(a.Inne, b.Inne);
 }
 
@@ -31,6 +35,7 @@ Ustawienia Zmienione()
     u.Kamera = 18;
     u.Klatki = true;
     u.LimitKlatek = 0;
+    u.Imie = "Anna = #1";
     u.Inne = {{"future-key", "3 = x"}, {"my setting", "#not a comment"}};
     return u;
 }
@@ -45,6 +50,10 @@ TEST(Ustawienia, TekstCzytaSieTakSamo)
         OczekujRowne(przeczytane, u);
     }
     EXPECT_EQ(TekstUstawien(Ustawienia{}).find("\nfps-limit"), std::string::npos);
+    EXPECT_EQ(TekstUstawien(Ustawienia{}).find("\nname"), std::string::npos);   // the login, as before the key
+    Ustawienia wpisane;
+    CzytajUstawienia("name = \t Anna\tK \n", wpisane);
+    EXPECT_EQ(wpisane.Imie, "Anna?K");   // as it will stand in the best scores
 }
 
 // The player's own lines survive a rewrite: comments, blank lines, unknown keys, their order and
@@ -77,7 +86,9 @@ TEST(Ustawienia, DomyslneToWartosciStartoweGry)
     EXPECT_EQ(SoundOn, false);
     EXPECT_EQ(KamY, 18u);
     EXPECT_EQ(Klatki, true);
+    EXPECT_EQ(ImieGracza, "Anna = #1");
     PrzyjmijUstawienia(Ustawienia{});
+    EXPECT_EQ(ImieGracza, "");
 }
 
 TEST(Ustawienia, ZlaLiniaZostawiaWartoscStartowa)
@@ -177,6 +188,61 @@ TEST(Ustawienia, ZapisDoPlikuIDoNiezapisywalnegoFolderu)
     EXPECT_NE(bledy.str().find("plik/zorbit3d: Not a directory; the settings were not saved\n"), std::string::npos)
         << bledy.str();
     EXPECT_EQ(bledy.str().find('\n'), bledy.str().size() - 1);
+}
+
+// In play the file follows each change at once, since a page may be closed at any moment; a
+// step that changes nothing writes nothing. A replay's changes and a file the game could not read
+// are never written; of writes that fail, only the first says so.
+TEST(Ustawienia, ZapisanePrzyKazdejZmianie)
+{
+    KatalogTymczasowy k;
+    setenv("XDG_CONFIG_HOME", k.Sciezka().c_str(), 1);
+    const std::string plik = k / "zorbit3d/ustawienia";
+    const auto wPliku = [&] {
+        std::ostringstream nic;
+        return WczytajUstawienia(plik, nic);
+    };
+
+    UzyjUstawien(true);
+    ZapiszZmienioneUstawienia();
+    EXPECT_FALSE(std::filesystem::exists(plik)) << "nothing changed, nothing written";
+    SoundOn = false;
+    ZapiszZmienioneUstawienia();
+    EXPECT_FALSE(wPliku().Dzwiek);
+    ZmienImie("  ala\tma ");
+    EXPECT_EQ(ImieGracza, "ala?ma");
+    EXPECT_EQ(wPliku().Imie, "ala?ma");
+    KatalogTymczasowy::Zapisz(plik, "# the player's own\n");
+    ZapiszZmienioneUstawienia();
+    EXPECT_EQ(KatalogTymczasowy::Czytaj(plik), "# the player's own\n") << "no change since the last write";
+
+    UzyjUstawien(false);   // a replay, or a play from the editor
+    SoundOn = false;
+    ZmienImie("bob");
+    EXPECT_EQ(KatalogTymczasowy::Czytaj(plik), "# the player's own\n");
+
+    KatalogTymczasowy::Zapisz(plik, "sound = \x01\n");
+    testing::internal::CaptureStderr();
+    UzyjUstawien(true);   // damaged: protected
+    SoundOn = true;
+    ZapiszZmienioneUstawienia();
+    EXPECT_EQ(KatalogTymczasowy::Czytaj(plik), "sound = \x01\n");
+
+    KatalogTymczasowy inny;
+    setenv("XDG_CONFIG_HOME", inny.Sciezka().c_str(), 1);
+    UzyjUstawien(true);
+    KatalogTymczasowy::Zapisz(inny / "zorbit3d", "a file in the folder's way");
+    for (const bool dzwiek : {false, true, false}) {
+        SoundOn = dzwiek;
+        ZapiszZmienioneUstawienia();
+    }
+    const std::string bledy = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(bledy.begin(), bledy.end(), '\n'), 2) << bledy;   // the damaged file's, one failed write
+    EXPECT_NE(bledy.find("the settings were not saved"), std::string::npos) << bledy;
+
+    PrzyjmijUstawienia(Ustawienia{});
+    UzyjUstawien(false);
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -36,6 +36,27 @@ TEST(Wyniki, WstawianieWKolejnosciRownyPoWczesniejszymZeroPomijane)
     EXPECT_EQ(t[3].Gracz, "b");
 }
 
+// What a login or a typed name becomes in an entry: a line of the file must stay one line, and a
+// cut must not leave half a letter (the font would draw a box, the file would not be UTF-8).
+TEST(Wyniki, CzysteImie)
+{
+    const std::string dlugie = std::string(62, 'a') + "\xc5\xbc" + "b";   // 64 bytes end inside nothing
+    const std::string ucinane = std::string(63, 'a') + "\xc5\xbc";     // a 64-byte cut splits the letter
+    const struct {
+        std::string imie, czyste;
+    } przypadki[] = {
+        {"anna", "anna"},
+        {"  Anna Kowalska  ", "Anna Kowalska"},
+        {"a\tb\nc\x7f", "a?b?c?"},
+        {"   ", ""},
+        {dlugie, dlugie.substr(0, 64)},
+        {ucinane, std::string(63, 'a')},
+        {std::string(63, 'a') + " b", std::string(63, 'a')},   // cut after the space, the space goes too
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(CzysteImie(p.imie), p.czyste) << p.imie;
+}
+
 TEST(Wyniki, TabelaKonczySieNaDziesieciu)
 {
     std::vector<Wynik> t;

@@ -133,6 +133,7 @@ void ZamienBufory()
 
 void BezOkna() {}
 void BezDzwieku() {}
+void PokazImie(const char*) {}
 
 void PrzyKoncu(void (*)()) {}
 

@@ -134,6 +134,24 @@ class Chromium:
         """The text of the page's file at sciezka as the storage holds it, None when it holds none."""
         return self.magazyn(sciezka).get(sciezka)
 
+    def zapisz_w_magazynie(self, pliki):
+        """Files ({path: text}) put into the page's storage with their folders, as another tab or an
+        earlier game would have left them; the page must have opened its storage once."""
+        self.sterownik.execute_async_script("""
+            const [pliki, gotowe] = arguments;
+            const r = indexedDB.open("/home/web_user");
+            r.onsuccess = () => {
+                const t = r.result.transaction("FILE_DATA", "readwrite");
+                const s = t.objectStore("FILE_DATA");
+                for (const [droga, tresc] of Object.entries(pliki)) {
+                    const czesci = droga.split("/");
+                    for (let i = 4; i < czesci.length; ++i)   // the folders below /home/web_user
+                        s.put({timestamp: new Date(), mode: 0o40755}, czesci.slice(0, i).join("/"));
+                    s.put({timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(tresc)}, droga);
+                }
+                t.oncomplete = () => { r.result.close(); gotowe(true); };
+            };""", pliki)
+
     def czekaj_na_koniec(self, timeout):
         """The game's exit status, once the page shows that it has ended. The console is read
         meanwhile, so that no long run overflows it."""

@@ -37,6 +37,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zlib
 
 ZRODLO = os.environ.get("ZORBIT_ZRODLO", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BIN = os.path.abspath(os.environ.get("ZORBIT_BIN", os.path.join(ZRODLO, "build", "zorbit3d")))
@@ -134,6 +135,12 @@ def punkt_edytora(linia, znak):
 def punkt_palety(klocek):
     """The window pixel on the palette's entry of the piece of key klocek (1 to 6)."""
     return PALETA_X + 10, 480 - (PALETA_Y - (klocek - 1) * ODSTEP_PALETY + 10)
+
+
+def id_zestawu(poziomy):
+    """The best scores' table name of a level set, as the game computes it: [(name, board bytes)]."""
+    opis = "".join("%s=%08x\n" % (n, zlib.crc32(b)) for n, b in poziomy)
+    return "wyniki-%08x.txt" % zlib.crc32(opis.encode())
 
 
 def powtorka(demo, katalog, *argumenty, env=None, program=None, timeout=120):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The page as a player's browser takes it: installable as an app by Chromium's own checks, a new
-release reaching the player and then kept for offline loads, words, never a blank page, when
+release reaching the player and then kept for offline loads, where it plays, words, never a blank page, when
 WebGL 2 is missing or a file of the game cannot be downloaded, and the game in the browser's
 language."""
 import json
@@ -13,6 +13,7 @@ import unittest
 
 from przegladarka import BUDOWA_WEB, Chromium, Serwer
 from przybornik import ZRODLO, czekaj, uruchom, WERSJA
+from test_pliki import do_wyniku, otworz
 
 DEMA = os.path.join(ZRODLO, "tests", "demo")
 REPLAY = "index.html?replay=dema/wygrana.demo&dump"
@@ -90,11 +91,12 @@ class Strona(unittest.TestCase):
                     "navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {});"),
                     90, "the new release's cache alone")
                 adres = s.adres
-            # The server is gone: the page and the game's files come from the worker's cache.
-            c.get(adres + "index.html")
+            # The server is gone: the page and the game's files come from the worker's cache, and
+            # the game plays to its end screen and enters its score.
+            otworz(c, adres + "index.html")
             self.assertIn("wydanie B", c.sterownik.page_source)
-            czekaj(lambda: c.js("return window.Module && Module.calledRun === true;"), 30,
-                   "the game to start from the cache")
+            self.assertEqual(len(do_wyniku(c)), 2)
+            self.assertEqual(c.bledy(), [])
 
     def test_bez_webgl2_slowa(self):
         """In the browser's language; ?lang= wins over it."""
@@ -148,7 +150,7 @@ class Strona(unittest.TestCase):
             self.assertEqual(c.js("return document.querySelector('caption').textContent;"), "Tasten und Gesten")
             c.js("Module.FS.mkdirTree('/home/web_user/.config/zorbit3d');"
                  "Module.FS.writeFile('/home/web_user/.config/zorbit3d/ustawienia', 'language = es\\n');"
-                 "Module.zachowajPliki();")
+                 "Module.zachowajPlik('/home/web_user/.config/zorbit3d/ustawienia');")
             czekaj(lambda: c.plik_magazynu("/home/web_user/.config/zorbit3d/ustawienia") == "language = es\n",
                    10, "the settings in the browser's storage")
             c.get(s.adres + "index.html")
