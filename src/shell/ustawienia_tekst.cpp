@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t NAJWIEKSZY_PLIK = 64 * 1024;
 
 constexpr const char* OPIS =
     "# Zorbit3D settings, one \"key = value\" a line; a line starting with # is a comment.\n"
