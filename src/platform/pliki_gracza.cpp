@@ -126,6 +126,18 @@ bool PrzemianujBezZastepowania(const std::string& z, const std::string& na)
 #endif
 }
 
+// A rename over the file at na. Emscripten's file system keeps the replaced file's name entry
+// after such a rename, so that once the new file is removed the old one is found there again: in a
+// browser page, whose files no other thread or process touches, the old file goes first.
+bool Przemianuj(const std::string& z, const std::string& na)
+{
+#ifdef __EMSCRIPTEN__
+    if (unlink(na.c_str()) != 0 && errno != ENOENT)
+        return false;
+#endif
+    return std::rename(z.c_str(), na.c_str()) == 0;
+}
+
 } // namespace
 
 std::string FolderXdg(const char* xdg, const char* home, const char* zapas)
@@ -295,7 +307,7 @@ std::string ZapiszAtomowo(const std::string& podana, std::string_view tresc)
         blad = Powod(sciezka);
     if (close(fd) != 0 && zapisany)
         blad = Powod(sciezka);
-    if (blad.empty() && std::rename(tymczasowy.c_str(), sciezka.c_str()) != 0)
+    if (blad.empty() && !Przemianuj(tymczasowy, sciezka))
         blad = Powod(sciezka);
     if (!blad.empty()) {
         unlink(tymczasowy.c_str());
