@@ -31,22 +31,22 @@ add_custom_target(odnow_bmp ${zorbit_polecenia}
   COMMENT "Writing the BMP reader's fixtures into tests/render/bmp"
   VERBATIM)
 
+# A picture the real program draws, by a test of its own run with --zapisz.
+function(zorbit_odnow_zrzut nazwa test opis)
+  add_custom_target(${nazwa}
+    COMMAND ${CMAKE_COMMAND} -E env "PYTHONPATH=${ZORBIT_PYTHONPATH}" "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}"
+            "ZORBIT_BIN=$<TARGET_FILE:zorbit3d>" ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/e2e/${test} --zapisz
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "${opis}"
+    VERBATIM)
+endfunction()
+
 # The golden screenshots, from the real program on the data just remade.
-add_custom_target(odnow_wzorce
-  COMMAND ${CMAKE_COMMAND} -E env "PYTHONPATH=${ZORBIT_PYTHONPATH}" "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}"
-          "ZORBIT_BIN=$<TARGET_FILE:zorbit3d>" ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/e2e/test_zrzuty.py --zapisz
-  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  COMMENT "Drawing the golden screenshots into tests/e2e/wzorce"
-  VERBATIM)
+zorbit_odnow_zrzut(odnow_wzorce test_zrzuty.py "Drawing the golden screenshots into tests/e2e/wzorce")
 add_dependencies(odnow_wzorce zorbit3d poziomy grafika dzwieki)
 
 # The README's picture of the editor, from the real program on the levels just remade.
-add_custom_target(odnow_zrzut_edytora
-  COMMAND ${CMAKE_COMMAND} -E env "PYTHONPATH=${ZORBIT_PYTHONPATH}" "ZORBIT_ZRODLO=${PROJECT_SOURCE_DIR}"
-          "ZORBIT_BIN=$<TARGET_FILE:zorbit3d>" ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/e2e/test_edytor.py --zapisz
-  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  COMMENT "Drawing the README's picture of the editor into docs/"
-  VERBATIM)
+zorbit_odnow_zrzut(odnow_zrzut_edytora test_edytor.py "Drawing the README's picture of the editor into docs/")
 add_dependencies(odnow_zrzut_edytora zorbit3d poziomy grafika)
 
 # The demos' own levels, each demo from its plan and each dump from its demo.

@@ -12,8 +12,9 @@ from test_pokoje import zglos
 
 # The C library's functions a room may call: they work on memory and text alone. __cxa_atexit is
 # how the compiler destroys static objects; a room's own exit work goes through the platform.
+# __libc_single_threaded is a flag that the C++ library's shared pointers read to skip atomics.
 CZYSTE = {"memchr", "memcmp", "memcpy", "memmove", "memset", "snprintf", "sscanf", "__isoc99_sscanf", "strchr",
-          "strcmp", "strlen", "strstr", "__cxa_atexit", "__stack_chk_fail"}
+          "strcmp", "strlen", "strstr", "__cxa_atexit", "__stack_chk_fail", "__libc_single_threaded"}
 
 # The C++ library's calls to the machine, by their demangled names.
 MASZYNA_CXX = re.compile(r"std::filesystem::(?!__cxx11::path\b)"

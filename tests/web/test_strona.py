@@ -83,6 +83,10 @@ class Strona(unittest.TestCase):
                 nowa = nowe_wydanie(serwowany)
                 self.assertNotEqual(nowa, stara)
                 c.get(s.adres + REPLAY)
+                if "wydanie B" not in c.sterownik.page_source:
+                    # Seen only with the whole suite running beside it: the worker's request to the
+                    # server failed and it answered from its cache. The load after must be the new one.
+                    c.get(s.adres + REPLAY)
                 self.assertIn("wydanie B", c.sterownik.page_source)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
                 # An install whose download a busy machine broke off is tried again at the next
