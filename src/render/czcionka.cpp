@@ -56,6 +56,20 @@ Macierz RzutNakladek()
     return Orto(0.0, 640.0, 0.0, 480.0, -1.0, 1.0);
 }
 
+void ProstokatNakladki(int x, int y, int szer, int wys)
+{
+    static Siatka kwadrat;
+    if (kwadrat.vao == 0)
+        Wypelnij(kwadrat, {{0, 0, 0, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 1}, {1, 1, 0, 0, 0, 1, 1, 1},
+                           {1, 0, 0, 0, 0, 1, 1, 0}},
+                 IndeksyCzworokatow(4));
+    Macierz m = Jednostkowa();
+    Przesun(m, static_cast<float>(x), static_cast<float>(y), 0.0f);
+    Skaluj(m, static_cast<float>(szer), static_cast<float>(wys), 1.0f);
+    const Egzemplarz e = Umiesc(RzutNakladek(), m);
+    Rysuj(kwadrat, &e, 1);
+}
+
 void KolorDruku(float r, float g, float b, float a)
 {
     Kolor[0] = r, Kolor[1] = g, Kolor[2] = b, Kolor[3] = a;

@@ -18,3 +18,6 @@ void KolorDruku(float r, float g, float b, float a);   // white until set
 
 // The 640x480 overlay space's projection.
 Macierz RzutNakladek();
+// A rectangle of the overlay space, its lower-left corner at (x, y), the whole texture across it,
+// in the look UstawWyglad set last.
+void ProstokatNakladki(int x, int y, int szer, int wys);

@@ -41,37 +41,22 @@ Wyglad WygladZnaku(char z)
     }
 }
 
-// A rectangle of the overlay space, in the look last set.
-void Prostokat(int x, int y, int szer, int wys)
-{
-    static Siatka kwadrat;
-    if (kwadrat.vao == 0)
-        Wypelnij(kwadrat, {{0, 0, 0, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 1}, {1, 1, 0, 0, 0, 1, 1, 1},
-                           {1, 0, 0, 0, 0, 1, 1, 0}},
-                 IndeksyCzworokatow(4));
-    Macierz m = Jednostkowa();
-    Przesun(m, static_cast<float>(x), static_cast<float>(y), 0.0f);
-    Skaluj(m, static_cast<float>(szer), static_cast<float>(wys), 1.0f);
-    const Egzemplarz e = Umiesc(RzutNakladek(), m);
-    Rysuj(kwadrat, &e, 1);
-}
-
 // A picture of side bok centred in the box at (x, y) of side pole.
 void Obrazek(SlotTekstury slot, int x, int y, int pole, int bok)
 {
     const float bialy[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     UstawWyglad(bialy, false, texture[slot]);
-    Prostokat(x + (pole - bok) / 2, y + (pole - bok) / 2, bok, bok);
+    ProstokatNakladki(x + (pole - bok) / 2, y + (pole - bok) / 2, bok, bok);
 }
 
 void Ramka(int x, int y, int bok, float r, float g, float b)
 {
     const float kolor[4] = {r, g, b, 1.0f};
     UstawWyglad(kolor, false, 0);
-    Prostokat(x, y, bok, 2);
-    Prostokat(x, y + bok - 2, bok, 2);
-    Prostokat(x, y, 2, bok);
-    Prostokat(x + bok - 2, y, 2, bok);
+    ProstokatNakladki(x, y, bok, 2);
+    ProstokatNakladki(x, y + bok - 2, bok, 2);
+    ProstokatNakladki(x, y, 2, bok);
+    ProstokatNakladki(x + bok - 2, y, 2, bok);
 }
 
 // A piece as the board shows it: the floor, then the piece's picture over it.

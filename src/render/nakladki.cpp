@@ -78,17 +78,9 @@ void NapisPlanszy()
 // depth-tested at the middle of the depth range.
 void Obrazek(SlotTekstury slot, float jasnosc, int x, int y)
 {
-    static Siatka kwadrat;
-    if (kwadrat.vao == 0)
-        Wypelnij(kwadrat, {{0, 0, 0, 0, 0, 1, 0, 0}, {0, 32, 0, 0, 0, 1, 0, 1}, {128, 32, 0, 0, 0, 1, 1, 1},
-                           {128, 0, 0, 0, 0, 1, 1, 0}},
-                 IndeksyCzworokatow(4));
-    Macierz m = Jednostkowa();
-    Przesun(m, static_cast<float>(x), static_cast<float>(y), 0.0f);
     const float kolor[4] = {jasnosc, jasnosc, jasnosc, 1.0f};
     UstawWyglad(kolor, false, texture[slot]);
-    const Egzemplarz e = Umiesc(RzutNakladek(), m);
-    Rysuj(kwadrat, &e, 1);
+    ProstokatNakladki(x, y, 128, 32);
 }
 
 float JasnoscWpisu(uint32_t wpis)
