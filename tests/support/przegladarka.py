@@ -56,8 +56,10 @@ class Chromium:
         self.profil = tempfile.mkdtemp(prefix="zorbit-chromium-")
         opcje = webdriver.ChromeOptions()
         opcje.binary_location = "/usr/bin/chromium"
+        # The page's language pinned as the toolbox pins the game's, unless the test names its own.
+        jezyk = () if any(f.startswith("--accept-lang=") for f in flagi) else ("--accept-lang=en-US",)
         for flaga in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                      "--window-size=800,700", "--user-data-dir=" + self.profil) + flagi:
+                      "--window-size=800,700", "--user-data-dir=" + self.profil) + jezyk + flagi:
             opcje.add_argument(flaga)
         opcje.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.sterownik = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opcje)
