@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from przegladarka import BUDOWA_WEB, Chromium, Serwer
@@ -39,7 +40,8 @@ def kopia_strony(cel):
 def nowe_wydanie(katalog):
     """The same page with index.html changed, and its service worker written anew by the build's
     own step: what publishing a new release does. Returns the new cache name."""
-    strona = os.path.join(katalog, "index.html")
+    strona, pracownik = os.path.join(katalog, "index.html"), os.path.join(katalog, "sw.js")
+    przed = {p: os.stat(p).st_mtime for p in (strona, pracownik)}
     with open(strona) as f:
         tekst = f.read().replace("</main>", "</main><!-- wydanie B -->")
     with open(strona, "w") as f:
@@ -49,6 +51,10 @@ def nowe_wydanie(katalog):
                     "-DPLIKI=" + ";".join(p[2:] for p in pliki if p != "./"),
                     "-DWZOR=" + os.path.join(ZRODLO, "web", "sw.js.in"),
                     "-P", os.path.join(ZRODLO, "web", "pracownik.cmake")], check=True)
+    # Published in a later second than the release before, as any release is: the server's dates
+    # count whole seconds, and the browser asks whether a file changed since the one it holds.
+    for plik, kiedy in przed.items():
+        os.utime(plik, (time.time(), max(os.stat(plik).st_mtime, kiedy + 1)))
     return pliki_pracownika(katalog)[0]
 
 
@@ -83,17 +89,9 @@ class Strona(unittest.TestCase):
                 nowa = nowe_wydanie(serwowany)
                 self.assertNotEqual(nowa, stara)
                 c.get(s.adres + REPLAY)
-                if "wydanie B" not in c.sterownik.page_source:
-                    # Seen only with the whole suite running beside it: the worker's request to the
-                    # server failed and it answered from its cache. The load after must be the new one.
-                    c.get(s.adres + REPLAY)
                 self.assertIn("wydanie B", c.sterownik.page_source)
                 self.assertEqual(c.czekaj_na_koniec(60), 0)
-                # An install whose download a busy machine broke off is tried again at the next
-                # look for a release, as a player's browser does.
-                czekaj(lambda: pamieci(c) == [nowa] or c.js(
-                    "navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {});"),
-                    90, "the new release's cache alone")
+                czekaj(lambda: pamieci(c) == [nowa], 90, "the new release's cache alone")
                 adres = s.adres
             # The server is gone: the page and the game's files come from the worker's cache, and
             # the game plays to its end screen and enters its score.
