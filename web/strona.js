@@ -116,7 +116,7 @@
   }
   // The game picks its language from LANGUAGE as on the desktop: here the browser's preferred
   // languages, in their order ("de-AT" as "de_AT"); a settings line or ?lang=CODE wins as there.
-  const jezyki = (navigator.languages || [navigator.language || ""]).map((j) => j.replace("-", "_"));
+  const jezyki = jezykiPrzegladarki.map((j) => j.replace("-", "_"));
   preRun.push(() => { ENV.LANGUAGE = jezyki.join(":"); });
   if (parametry.get("lang"))
     argumenty.push("--lang", parametry.get("lang"));
